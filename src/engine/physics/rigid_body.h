@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Lets the simulation move its object: it falls, tumbles, and bounces off solid colliders with the shape of the
+/// Lets the simulation move its object: it falls, tumbles, and bounces off other moving bodies with the shape of the
 /// object's own collider. Asleep, kinematic or not `Running`, it costs nothing and the object follows its transform.
 class RigidBody final : public Component {
 public:

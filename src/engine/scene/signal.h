@@ -40,6 +40,9 @@ public:
         slots.clear();
     }
 
+    /// True only when a call would reach nobody.
+    bool Empty() const { return slots.empty(); }
+
     void operator()(Args... args) const {
         const auto snapshot = slots;
         for (const auto& slot : snapshot)
