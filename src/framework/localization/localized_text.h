@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/localization/localization_manager.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace MorvaleTools::Localization {
+
+/// Keeps a displayed text on a key, in the current language. To show a plain text instead, disable this and write to
+/// `textRef`. With an empty key it leaves the text alone.
+class LocalizedText : public Component {
+public:
+    explicit LocalizedText(std::string key = {}) : key(std::move(key)) {}
+
+    /// The arguments replace those in use. Nothing happens while this is disabled.
+    void UpdateText(TextArguments args = {});
+    void UpdateKey(std::string newKey, TextArguments args = {});
+    /// With the arguments in use.
+    void UpdateLanguage() { UpdateText(forcedArgs); }
+    std::string GetText() const;
+
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    Ref<Text> textRef; ///< the text on the same object unless set
+    std::string key;
+    bool overrideForcedArgs = false; ///< always format with `defaultForcedArgs`
+    TextArguments defaultForcedArgs;
+
+private:
+    bool FindTarget();
+
+    TextArguments forcedArgs;
+};
+
+} // namespace MorvaleTools::Localization
