@@ -9,6 +9,7 @@ namespace Detail {
 std::size_t NewGlobalSlot();
 void* FindGlobal(std::size_t slot);
 void* StoreGlobal(std::size_t slot, std::shared_ptr<void> value);
+void DestroyGlobals();
 } // namespace Detail
 
 /// The one `T` of the running application, made on first use; main thread only. This is where "static" state lives.

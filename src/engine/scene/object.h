@@ -131,8 +131,9 @@ private:
     void Adopt(std::unique_ptr<Component> component, bool wantsFrames, bool wantsLateFrames);
     void MoveUnder(Object& newHolder, Keep keep);
     std::unique_ptr<Object> Detach();
+    void ExpireAll();
     void RefreshActivity();
-    void SpreadActivity(std::vector<Ref<Component>>& affected);
+    void SpreadActivity(std::vector<Component*>& affected);
     void Visit(Search search, const std::function<void(const Object&)>& visitor) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 

@@ -31,4 +31,7 @@ std::int64_t FrameCount();
 double Realtime();
 Platform::UtcTime UtcNow();
 
+/// Begins a frame; only the `Runtime` calls it.
+void Advance(float realSeconds);
+
 } // namespace Engine::Time

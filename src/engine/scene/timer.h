@@ -18,7 +18,9 @@ public:
     void Cancel();
 
 private:
-    friend class TimerQueue;
+    friend class Runtime;
+
+    static void FireDue();
 
     std::weak_ptr<struct PendingTimer> pending;
 };

@@ -1,0 +1,14 @@
+#include "scenes/catalogue.h"
+
+#include "engine/scene/scene.h"
+#include "scenes/services.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+void RegisterScenes() {
+    auto& scenes = SceneManager::Instance();
+    scenes.Register("PreLoading", BuildServices);
+    scenes.Load("PreLoading");
+}
+
+} // namespace Morvale::Halcyn::Scenes

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "driver/driver.h"
+
+#include <nlohmann/json.hpp>
+
+// Each function adds the commands of one subject, and that subject's share of `state`.
+namespace Morvale::Halcyn::Drive {
+
+void AddTimeCommands(Driver& driver);
+
+void AddInputCommands(Driver& driver);
+
+void AddInspectionCommands(Driver& driver);
+
+} // namespace Morvale::Halcyn::Drive

@@ -1,0 +1,111 @@
+#include "driver/driver.h"
+
+#include "driver/commands.h"
+
+#include <sstream>
+
+namespace Morvale::Halcyn::Drive {
+
+Driver::Driver(DriverOptions chosen)
+    : options(std::move(chosen)), device(options.unixNow), errorCounter([this](const Platform::LogEntry& entry) {
+          errorCount += entry.type == Platform::LogType::Error || entry.type == Platform::LogType::Exception;
+      }) {
+    if (!options.dataFolder)
+        options.dataFolder = temporaryFolder.emplace().Path();
+    AddTimeCommands(*this);
+    AddInputCommands(*this);
+    AddInspectionCommands(*this);
+    Start();
+}
+
+Driver::~Driver() {
+    Stop();
+}
+
+void Driver::Start() {
+    device.clock->Relaunch();
+    application.emplace(device.Open(*options.dataFolder, options.seed), options.screenSize, options.settingsFile);
+    Frames(1);
+}
+
+void Driver::Stop() {
+    if (application)
+        beforeQuit();
+    application.reset();
+}
+
+void Driver::Restart() {
+    Stop();
+    Start();
+}
+
+void Driver::AddCommand(const std::string& name, Command command) {
+    commands[name] = std::move(command);
+}
+
+Json Driver::Execute(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.Empty())
+        return nullptr;
+    const std::string name = arguments.Word();
+    const auto command = commands.find(name);
+    if (command == commands.end())
+        throw CommandError(fmt::format("there is no command \"{}\"", name));
+
+    Json answer = {{"ok", true}};
+    command->second(arguments, answer);
+    if (!arguments.Empty())
+        throw CommandError(fmt::format("\"{}\" is one argument too many", arguments.Word()));
+    return answer;
+}
+
+void Driver::Run(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            Execute(line);
+        } catch (const CommandError& error) {
+            throw CommandError(fmt::format("{}: {}", line, error.what()));
+        }
+    }
+}
+
+Json Driver::State() {
+    Json state = Json::object();
+    onDescribeState(state);
+    return state;
+}
+
+void Driver::Step(double seconds) {
+    if (GetRuntime().QuitRequested())
+        throw CommandError("the game has quit");
+    device.clock->Advance(seconds);
+    if (GetRuntime().Paused())
+        return;
+
+    beforeFrame();
+    const auto start = std::chrono::steady_clock::now();
+    GetRuntime().Frame(static_cast<float>(seconds));
+    onDraw();
+    afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Step(1.0 / Time::framesPerSecond);
+}
+
+void Driver::Seconds(double seconds) {
+    Frames(RoundToInt(seconds * Time::framesPerSecond));
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = RoundToInt(seconds * Time::framesPerSecond); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        Frames(1);
+    }
+    return true;
+}
+
+} // namespace Morvale::Halcyn::Drive

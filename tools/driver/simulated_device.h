@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/desktop/system_clock.h"
+#include "platform/services.h"
+
+#include <optional>
+#include <utility>
+
+namespace Morvale::Halcyn::Drive {
+
+/// Stands still until it is moved. Its time zone is the machine's.
+class SimulatedClock final : public Platform::Desktop::SystemClock {
+public:
+    double Monotonic() const override { return elapsed; }
+    Platform::UtcTime UtcNow() const override;
+
+    void Advance(double seconds) { elapsed += seconds; }
+    /// Sets the calendar clock forward or back, as a player could; no time passes.
+    void Shift(double seconds) { unixAtStart += seconds; }
+    /// A new launch counts from 0 again while the calendar goes on.
+    void Relaunch() { unixAtStart += std::exchange(elapsed, 0); }
+
+private:
+    double elapsed = 0;
+    double unixAtStart = 0;
+};
+
+class RecordingVibrator final : public Platform::Vibrator {
+public:
+    struct Vibration {
+        std::vector<int> pattern; ///< a plain vibration is {0, milliseconds}
+        int repeatIndex;
+    };
+
+    void Vibrate(int milliseconds) override { Vibrate({0, milliseconds}, -1); }
+    void Vibrate(const std::vector<int>& pattern, int repeatIndex) override { latest = {pattern, repeatIndex}; }
+    void Cancel() override { latest.reset(); }
+
+    std::optional<Vibration> latest; ///< nothing once cancelled
+};
+
+class RecordingShell final : public Platform::Shell {
+public:
+    void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+    void KeepScreenAwake(bool awake) override { screenAwake = awake; }
+
+    std::vector<std::string> openedAddresses;
+    bool screenAwake = false;
+};
+
+/// A device with real files and assets, on which time and chance are under control and nothing reaches the desktop.
+struct SimulatedDevice {
+    /// Noon, UTC, on 15 January 2026.
+    static constexpr std::int64_t defaultNow = 1'768'478'400;
+
+    explicit SimulatedDevice(std::int64_t unixNow = defaultNow) { clock->Shift(static_cast<double>(unixNow)); }
+
+    Platform::Services Open(const std::filesystem::path& dataFolder, std::uint64_t seed) const;
+
+    std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
+    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
+    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+};
+
+} // namespace Morvale::Halcyn::Drive
