@@ -11,7 +11,8 @@ namespace Morvale::Halcyn::App {
 class Application {
 public:
     /// The first scene is built in the first frame. Throws `UsageError` for bad settings, `AssetError` for bad assets.
-    Application(Platform::Services services, IVec2 screenSize, const std::optional<std::filesystem::path>& settingsFile);
+    Application(Platform::Services services, IVec2 screenSize,
+                const std::optional<std::filesystem::path>& settingsFile);
     /// An orderly quit.
     ~Application();
 

@@ -57,10 +57,10 @@ public:
     void AddCommand(const std::string& name, Command command);
 
     Signal<Json&> onDescribeState;
-    Signal<> beforeFrame; ///< where input is posted
-    Signal<> onDraw;      ///< part of the frame's measured time
+    Signal<> beforeFrame;      ///< where input is posted
+    Signal<> onDraw;           ///< part of the frame's measured time
     Signal<double> afterFrame; ///< with the seconds that the frame took to run
-    Signal<> beforeQuit;  ///< the last moment at which the application exists
+    Signal<> beforeQuit;       ///< the last moment at which the application exists
 
 private:
     void Start();

@@ -74,9 +74,8 @@ void PostTilt(Arguments& arguments) {
 void AddInputCommands(Driver& driver) {
     driver.AddCommand("pointer", [](Arguments& arguments, Json&) { PostPointer(arguments, std::nullopt); });
     driver.AddCommand("mouse", [](Arguments& arguments, Json&) { PostPointer(arguments, mousePointer); });
-    driver.AddCommand("wheel", [](Arguments& arguments, Json&) {
-        Input::Post(WheelEvent{static_cast<float>(arguments.Number())});
-    });
+    driver.AddCommand(
+        "wheel", [](Arguments& arguments, Json&) { Input::Post(WheelEvent{static_cast<float>(arguments.Number())}); });
     driver.AddCommand("key", [&](Arguments& arguments, Json&) { PostKey(driver, arguments); });
     driver.AddCommand("type", [&](Arguments& arguments, Json&) {
         Input::Post(TextEvent{arguments.Rest()});

@@ -27,7 +27,8 @@ void DescribeEngine(Driver& driver, Json& state) {
 nlohmann::json Look(Driver& driver, const std::string& pointer) {
     const Json document = pointer.starts_with("/profile") ? driver.Execute("profile") : driver.State();
     const Json::json_pointer path(pointer);
-    return document.contains(path) ? nlohmann::json(document.at(path)) : nlohmann::json(nlohmann::json::value_t::discarded);
+    return document.contains(path) ? nlohmann::json(document.at(path))
+                                   : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 /// `POINTER [has|lacks|above|below] JSON`; without a relation, the two must be equal.
@@ -52,7 +53,8 @@ public:
     }
 
     [[noreturn]] void Fail() const {
-        throw CommandError(fmt::format("{} is {}; expected: {}{}", pointer, found.is_discarded() ? "missing" : found.dump(),
+        throw CommandError(fmt::format("{} is {}; expected: {}{}", pointer,
+                                       found.is_discarded() ? "missing" : found.dump(),
                                        relation == "be" ? "" : relation + " ", wanted.dump()));
     }
 

@@ -67,8 +67,12 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        constexpr bool skipsFrames = requires { requires std::same_as<decltype(&T::OnFrame), Callback>; };
-        constexpr bool skipsLateFrames = requires { requires std::same_as<decltype(&T::OnLateFrame), Callback>; };
+        constexpr bool skipsFrames = requires {
+            requires std::same_as<decltype(&T::OnFrame), Callback>;
+        };
+        constexpr bool skipsLateFrames = requires {
+            requires std::same_as<decltype(&T::OnLateFrame), Callback>;
+        };
         Adopt(std::move(component), !skipsFrames, !skipsLateFrames);
         return added;
     }
