@@ -1,6 +1,6 @@
 #include "app/settings_file.h"
 
-#include "engine/assets/assets.h"
+#include "engine/assets/asset_node.h"
 
 #include <fstream>
 #include <sstream>
@@ -36,21 +36,23 @@ void Apply(const AssetNode& file, Settings& settings, NewCipherTexts newTexts) {
     }
 }
 
-} // namespace
-
-Settings ReadSettings(const std::optional<std::filesystem::path>& overrides) {
-    Settings settings;
-    Apply(Assets::Json("settings.json"), settings, NewCipherTexts::Allowed);
-    if (!overrides)
-        return settings;
-
-    std::ifstream file(*overrides);
+AssetNode ParseFile(const std::filesystem::path& path) {
+    const std::ifstream file(path);
     if (!file)
-        throw UsageError(fmt::format("The settings file {} cannot be read", overrides->string()));
+        throw AssetError(fmt::format("The settings file {} cannot be read", path.string()));
     std::ostringstream text;
     text << file.rdbuf();
+    return AssetNode::Parse(text.str(), path.string());
+}
+
+} // namespace
+
+Settings ReadSettings(const Platform::Services& services, const std::optional<std::filesystem::path>& overrides) {
+    Settings settings;
+    Apply(ParseFile(services.assetFolders.front() / "settings.json"), settings, NewCipherTexts::Allowed);
     try {
-        Apply(AssetNode::Parse(text.str(), overrides->string()), settings, NewCipherTexts::Refused);
+        if (overrides)
+            Apply(ParseFile(*overrides), settings, NewCipherTexts::Refused);
     } catch (const AssetError& error) {
         throw UsageError(error.what());
     }

@@ -12,7 +12,8 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The shipped defaults, overridden key by key by the player's file.
-Settings ReadSettings(const std::optional<std::filesystem::path>& overrides);
+/// The shipped defaults, overridden key by key by the player's file. Needs no running engine, so that a mistake is
+/// told before a window opens.
+Settings ReadSettings(const Platform::Services& services, const std::optional<std::filesystem::path>& overrides);
 
 } // namespace Morvale::Halcyn::App

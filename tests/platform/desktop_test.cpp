@@ -1,0 +1,59 @@
+#include "driver/temporary_folder.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/log_file.h"
+
+#include <gtest/gtest.h>
+
+namespace Platform::Desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DesktopTest : testing::Test {
+    Morvale::Halcyn::Drive::TemporaryFolder folder;
+};
+
+TEST_F(DesktopTest, FilesStayInTheirFolderAndAreNeverRenamedOver) {
+    DataFolder files(folder.Path() / "data");
+    files.Write("deep/a", "one");
+    files.Write("b", "two");
+    EXPECT_THROW(files.Rename("deep/a", "b"), FileError);
+    EXPECT_EQ(files.Read("b"), "two");
+    EXPECT_EQ(files.Read("missing"), std::nullopt);
+    EXPECT_THROW(files.Read("deep"), FileError);
+    for (const char* name : {"../escape", "/tmp/escape", "deep/../../escape", ""})
+        EXPECT_THROW(files.Write(name, ""), FileError) << name;
+}
+
+TEST_F(DesktopTest, OnlyOneCopyHoldsADataFolder) {
+    std::optional<DataFolder> first(folder.Path());
+    EXPECT_THROW(DataFolder{folder.Path()}, FileError);
+    first.reset();
+    EXPECT_NO_THROW(DataFolder{folder.Path()});
+}
+
+TEST_F(DesktopTest, TheDeviceIdAndPreferencesOutliveTheProcessButBelongToTheFolder) {
+    const auto open = [&](const char* name) { return OpenServices("halcyn", folder.Path() / name); };
+    const std::string id = open("a").device.id;
+    open("a").store->Set("key", "value");
+
+    EXPECT_EQ(open("a").device.id, id);
+    EXPECT_EQ(open("a").store->Get("key"), "value");
+    EXPECT_NE(open("b").device.id, id);
+
+    open("a").files->Write("preferences.json", "[1, ");
+    EXPECT_EQ(open("a").store->Get("key"), std::nullopt);
+}
+
+TEST_F(DesktopTest, TheLogFileIsBounded) {
+    const LogFile log(folder.Path() / "log", 200);
+    for (int i = 0; i < 100; ++i)
+        Log::Message("line {}", i);
+    EXPECT_GT(fs::file_size(folder.Path() / "log"), 0u);
+    EXPECT_LE(fs::file_size(folder.Path() / "log"), 200u);
+    EXPECT_LE(fs::file_size(folder.Path() / "log.old"), 200u);
+}
+
+} // namespace
+} // namespace Platform::Desktop
