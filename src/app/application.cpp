@@ -1,14 +1,12 @@
 #include "app/application.h"
 
-#include "app/settings_file.h"
 #include "scenes/catalogue.h"
 
 namespace Morvale::Halcyn::App {
 
-Application::Application(Platform::Services services, IVec2 screenSize,
-                         const std::optional<std::filesystem::path>& settingsFile)
+Application::Application(Platform::Services services, Settings settings, IVec2 screenSize)
     : runtime(std::move(services), screenSize) {
-    Global<Settings>() = ReadSettings(settingsFile);
+    Global<Settings>() = std::move(settings);
     Scenes::RegisterScenes();
 }
 

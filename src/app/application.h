@@ -1,18 +1,14 @@
 #pragma once
 
-#include "framework/prelude.h"
-
-#include <filesystem>
-#include <optional>
+#include "framework/settings.h"
 
 namespace Morvale::Halcyn::App {
 
 /// One life of the game on one device. All process-wide state ends with it, so making another is a restart.
 class Application {
 public:
-    /// The first scene is built in the first frame. Throws `UsageError` for bad settings, `AssetError` for bad assets.
-    Application(Platform::Services services, IVec2 screenSize,
-                const std::optional<std::filesystem::path>& settingsFile);
+    /// The first scene is built in the first frame. A bad asset is an `AssetError`, here or in any frame.
+    Application(Platform::Services services, Settings settings, IVec2 screenSize);
     /// An orderly quit.
     ~Application();
 

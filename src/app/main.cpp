@@ -77,14 +77,14 @@ void Play(const Options& options) {
     const fs::path dataFolder = options.dataFolder ? *options.dataFolder : UserDataFolder(Product::fileName);
     Platform::Services services = OpenServices(Product::fileName, dataFolder);
     const LogFile log(dataFolder / "halcyn.log");
-    const std::optional<fs::path> settingsFile = SettingsFile(options);
+    Settings settings = ReadSettings(services, SettingsFile(options));
 
     Window window(options.window);
     services.vibrator = window.Rumble();
     services.shell = std::make_shared<DesktopShell>();
     services.audioOutput = Platform::AudioOutput::SoundCard;
 
-    Application application(std::move(services), PixelSize(window), settingsFile);
+    Application application(std::move(services), std::move(settings), PixelSize(window));
     RunFrames(window, application.GetRuntime());
 }
 

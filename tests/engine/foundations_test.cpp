@@ -6,8 +6,10 @@ namespace Morvale::Halcyn::Testing {
 namespace {
 
 TEST(Maths, EulerAnglesReadBackFrom0To360) {
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{-90, 0, 0}, {270, 0, 0}}, {{0, 0, 540}, {0, 0, 180}}};
+    const std::pair<Vec3, Vec3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                           {{-10, -20, -30}, {350, 340, 330}},
+                                           {{-90, 0, 0}, {270, 0, 0}},
+                                           {{0, 0, 540}, {0, 0, 180}}};
     for (const auto& [written, read] : cases)
         EXPECT_LT(glm::distance(ToEuler(FromEuler(written)), read), 0.01f) << written.x << ' ' << written.z;
     EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * Axis::forward, Axis::right), 1e-5f);

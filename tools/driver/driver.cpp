@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "app/settings_file.h"
 #include "driver/commands.h"
 
 #include <sstream>
@@ -24,7 +25,9 @@ Driver::~Driver() {
 
 void Driver::Start() {
     device.clock->Relaunch();
-    application.emplace(device.Open(*options.dataFolder, options.seed), options.screenSize, options.settingsFile);
+    Platform::Services services = device.Open(*options.dataFolder, options.seed);
+    Settings settings = App::ReadSettings(services, options.settingsFile);
+    application.emplace(std::move(services), std::move(settings), options.screenSize);
     Frames(1);
 }
 
