@@ -35,7 +35,7 @@ public:
 
     /// The clip or a one-shot is sounding, and not paused.
     bool IsPlaying() const;
-    /// Seconds into `clip`; 0 while stopped.
+    /// Seconds into `clip`. While stopped it is 0 and cannot be set.
     float PlaybackTime() const;
     void SetPlaybackTime(float seconds);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pools/singleton.h"
+#include "framework/singleton.h"
 #include "presentation/effects/slowmotion_effect.h"
 
 namespace Morvale::Halcyn::Presentation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pools/singleton.h"
+#include "framework/singleton.h"
 #include "presentation/music/single_music_player.h"
 
 namespace Morvale::Halcyn::Presentation {
@@ -46,7 +46,7 @@ public:
     /// A tween owns the tempo.
     static bool ControlsBPM() { return SpeedFX().Enabled(); }
 
-    void OnWake() override;
+    void OnInstanceWake() override;
     void OnFrame() override { Player().Update(); }
 };
 

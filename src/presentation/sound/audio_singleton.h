@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/audio_mixer.h"
-#include "framework/pools/singleton.h"
 #include "framework/prelude.h"
+#include "framework/singleton.h"
 
 namespace Morvale::Halcyn::Presentation {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/pools/singleton.h"
 #include "framework/prelude.h"
+#include "framework/singleton.h"
 #include "presentation/sound/sound_event_type.h"
 
 namespace Engine {

@@ -1,0 +1,124 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/math/scalar.h"
+#include "engine/scene/global.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float lowestPitch = 0.01f;
+
+float PitchOf(const Voice& voice) {
+    return std::max(lowestPitch, voice.source->pitch);
+}
+
+float GainOf(const Voice& voice) {
+    const AudioSource& source = *voice.source;
+    if (source.muteWhileTimeStands && Time::Scale() == 0)
+        return 0;
+    return Clamp01(source.volume) * voice.volumeScale * AudioMixer::Instance().Gain(source.group);
+}
+
+/// False once it is over.
+bool Advance(Voice& voice, double seconds) {
+    if (!voice.source || !voice.clip)
+        return false;
+    if (!voice.paused)
+        voice.time += seconds * PitchOf(voice);
+    if (voice.Loops())
+        voice.time = std::fmod(voice.time, voice.clip->Length());
+    return voice.time < voice.clip->Length();
+}
+
+} // namespace
+
+AudioSystem& AudioSystem::Instance() {
+    return Global<AudioSystem>();
+}
+
+AudioSystem::AudioSystem() {
+    Runtime& runtime = Runtime::Current();
+    runtime.AddStep(Phase::Input, [this] { BeginFrame(); });
+    runtime.AddStep(Phase::EndOfFrame, [this] { UpdateChannels(); });
+    if (runtime.Services().audioOutput != Platform::AudioOutput::SoundCard)
+        return;
+
+    device = AudioDevice::OpenSoundCard();
+    if (device)
+        runtime.onPause.Connect(*this, [this](bool paused) { device->SetSuspended(paused); });
+    else
+        Log::Message("No sound card: the game runs silent.");
+}
+
+std::shared_ptr<Voice> AudioSystem::Add(AudioSource& source, AudioClip& clip) {
+    const auto& voice = voices.emplace_back(std::make_shared<Voice>());
+    voice->source = source;
+    voice->clip = clip;
+    voice->startFrame = Time::FrameCount();
+    return voice;
+}
+
+std::vector<std::string> AudioSystem::Playing() const {
+    std::vector<std::string> names;
+    for (const auto& voice : voices)
+        if (!voice->paused && voice->clip)
+            names.push_back(voice->clip->Name());
+    return names;
+}
+
+void AudioSystem::StartRecording() {
+    if (Services().audioOutput != Platform::AudioOutput::OnDemand)
+        throw std::logic_error("What a sound card plays cannot be recorded");
+    if (!device)
+        device = AudioDevice::OpenLoopback();
+    recording.emplace();
+    UpdateChannels();
+}
+
+std::vector<std::int16_t> AudioSystem::FinishRecording() {
+    if (!recording)
+        return {};
+    for (const auto& voice : voices)
+        voice->channel.reset();
+    device.reset();
+    return std::exchange(recording, std::nullopt)->samples;
+}
+
+void AudioSystem::BeginFrame() {
+    const double seconds = Time::UnscaledDelta();
+    if (recording)
+        Record(seconds);
+
+    // A voice begun earlier in this very frame was not there for the time that the frame covers.
+    std::erase_if(voices, [seconds](const auto& voice) {
+        return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
+    });
+    for (const auto& voice : voices)
+        if (voice->channel)
+            voice->channel->Follow(voice->time);
+}
+
+void AudioSystem::Record(double seconds) {
+    recording->seconds += seconds;
+    const std::size_t mixed = recording->samples.size();
+    const auto frames = static_cast<std::size_t>(std::llround(recording->seconds * AudioDevice::sampleRate));
+    recording->samples.resize(frames * AudioDevice::channelCount);
+    device->Mix(std::span(recording->samples).subspan(mixed));
+}
+
+void AudioSystem::UpdateChannels() {
+    if (!device)
+        return;
+    for (const auto& voice : voices) {
+        if (!voice->source || !voice->clip)
+            continue;
+        if (!voice->channel)
+            voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip, voice->time);
+        voice->channel->Apply({GainOf(*voice), PitchOf(*voice), voice->Loops(), voice->paused});
+    }
+}
+
+} // namespace Engine

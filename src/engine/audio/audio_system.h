@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/audio/audio_channel.h"
+#include "engine/audio/audio_source.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// One clip under way. The game counts its time, and a device, when there is one, follows.
+struct Voice {
+    Ref<AudioSource> source;
+    Ref<AudioClip> clip;
+    float volumeScale = 1;
+    bool mayLoop = false; ///< false for a one-shot
+    bool paused = false;
+    double time = 0; ///< seconds into the clip
+    std::int64_t startFrame = 0;
+    std::unique_ptr<AudioChannel> channel;
+
+    bool Loops() const { return mayLoop && source->loop; }
+};
+
+/// Moves the voices on at the start of each frame and hands their settings to the device at its end. Without a sound
+/// card no device is open, and no sample is read, except during a recording.
+class AudioSystem final : public Tracked {
+public:
+    static AudioSystem& Instance();
+    AudioSystem();
+
+    /// The system owns the voice until it ends or is removed.
+    std::shared_ptr<Voice> Add(AudioSource& source, AudioClip& clip);
+    void Remove(const std::shared_ptr<Voice>& voice) { std::erase(voices, voice); }
+
+    /// The names of the clips under way, oldest first.
+    std::vector<std::string> Playing() const;
+
+    /// Keeps what is heard from now on, frame by frame. Throws when the output is the sound card.
+    void StartRecording();
+    /// Interleaved stereo at `AudioDevice::sampleRate`.
+    std::vector<std::int16_t> FinishRecording();
+
+private:
+    struct Recording {
+        std::vector<std::int16_t> samples;
+        double seconds = 0;
+    };
+
+    void BeginFrame();
+    void Record(double seconds);
+    void UpdateChannels();
+
+    std::unique_ptr<AudioDevice> device; ///< before the voices, whose channels need it to the end
+    std::vector<std::shared_ptr<Voice>> voices;
+    std::optional<Recording> recording;
+};
+
+} // namespace Engine
