@@ -4,6 +4,7 @@
 #include "engine/math/vector.h"
 #include "engine/render/listed.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,12 @@ private:
     };
 
     void Begin();
-    void Emit(int count, float overSeconds);
+    void Emit(int count, float overSeconds, const Mat4& toSpace);
     const Object* Space() const;
 
     std::vector<Particle> particles;
     Ref<Object> customSpace;
+    std::optional<Vec3> lastPlace; ///< of the emitter in the previous frame, in the simulation space
     double clock = 0;
     double emissionStart = 0;
     float owed = 0; ///< the fraction of a particle carried over to the next frame

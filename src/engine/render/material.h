@@ -30,6 +30,7 @@ public:
         std::string shader;
         std::vector<std::string> defines;
         std::vector<Blend> passes; ///< the shader is compiled once for each, with PASS defined as its number
+        bool fullScreen = false;   ///< for passes over an image, not for meshes
         bool twoSided = false;
         int order = 0; ///< among the opaque or among the blended, lower is drawn first
     };

@@ -1,0 +1,148 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/scene_buffer.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/graphics.h"
+#include "engine/render/splash_screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr int smoothSamples = 4;
+
+struct Registration {
+    Renderer* renderer = nullptr;
+};
+
+} // namespace
+
+struct Renderer::Parts {
+    Device device;
+    ScenePass scene{device};
+    std::vector<SceneBuffer> buffers;
+    bool multisamplingIsCheap = !device.IsSoftware();
+
+    SceneBuffer& BufferFor(IVec2 size, int samples) {
+        for (SceneBuffer& buffer : buffers)
+            if (buffer.Suits(size, samples))
+                return buffer;
+        return buffers.emplace_back(size, samples);
+    }
+
+    void Trim() {
+        device.Surfaces().Trim();
+        std::erase_if(buffers, [](const SceneBuffer& buffer) { return !buffer.usedThisFrame; });
+        for (SceneBuffer& buffer : buffers)
+            buffer.usedThisFrame = false;
+    }
+};
+
+Renderer::Renderer() : parts(std::make_unique<Parts>()) {
+    Rehearse();
+    Global<Registration>().renderer = this;
+}
+
+Renderer::~Renderer() {
+    Global<Registration>().renderer = nullptr;
+}
+
+Renderer* Renderer::Current() {
+    return Global<Registration>().renderer;
+}
+
+Device& Renderer::GetDevice() {
+    return parts->device;
+}
+
+/// Drivers put off part of a shader's compilation until its first draw, so each material is drawn once now.
+void Renderer::Rehearse() {
+    constexpr IVec2 size{8, 8};
+    Device& device = parts->device;
+    RenderTexture source(size);
+    RenderTexture target(size);
+    device.DrawInto(source);
+    for (const std::string& file : Assets::List("materials")) {
+        const MaterialPtr material = Material::Load(std::filesystem::path(file).stem().string());
+        const Material::Technique& technique = *material->Batch().technique;
+        if (technique.fullScreen) {
+            for (int pass = 0; pass < std::ssize(technique.passes); ++pass)
+                device.Blit(&source, target, *material, pass);
+        } else {
+            SceneBuffer& buffer = parts->BufferFor(size, 0);
+            buffer.Begin(device, target);
+            parts->scene.Rehearse(*material, Mesh::Load("quad"));
+            buffer.End(device, target);
+        }
+    }
+    Gl::TakeDrawCalls();
+}
+
+int Renderer::DrawFrame() {
+    const IVec2 size = glm::max(Runtime::Current().ScreenSize(), IVec2(1));
+    Device& device = parts->device;
+    for (Camera* camera : std::vector(Camera::AllRunning()))
+        camera->Render();
+
+    if (Camera* camera = Camera::Main()) {
+        const auto image = RenderTexture::Make(size);
+        DrawCamera(*camera, image);
+        device.CopyToScreen(*image);
+    } else {
+        device.DrawIntoScreen(size);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    if (const Material* splash = SplashScreen::Showing()) {
+        device.Use(*splash);
+        device.Cover();
+    }
+    parts->Trim();
+    return Gl::TakeDrawCalls();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+void Renderer::DrawCamera(Camera& camera, const RenderTexturePtr& target) {
+    Guarded([&] { camera.onPreRender(); });
+    DrawScene(camera, target);
+
+    for (const auto& component : camera.GetObject().Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component.get());
+        if (!effect || !component->Running())
+            continue;
+        Guarded([&] {
+            const auto result = RenderTexture::Make(target->Size());
+            effect->OnRenderImage(target, result);
+            Graphics::Copy(result, target);
+        });
+    }
+}
+
+void Renderer::DrawScene(const Camera& camera, const RenderTexturePtr& target) {
+    const bool smooth = Graphics::QualityLevel() > 0 && !camera.target;
+    SceneBuffer& buffer = parts->BufferFor(target->Size(), smooth && parts->multisamplingIsCheap ? smoothSamples : 0);
+    buffer.Begin(parts->device, *target);
+    parts->scene.Draw(camera, target->Size());
+    buffer.End(parts->device, *target);
+}
+
+Picture Renderer::CaptureScreen() {
+    DrawFrame();
+    return parts->device.ReadScreen(glm::max(Runtime::Current().ScreenSize(), IVec2(1)));
+}
+
+Picture Renderer::Read(const RenderTexture& image) {
+    return parts->device.Read(image);
+}
+
+} // namespace Engine
