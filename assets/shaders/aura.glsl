@@ -1,0 +1,19 @@
+// A coloured light at the rim of the screen, for as long as a bonus lasts.
+#include "screen.glsl"
+
+#ifdef FRAGMENT
+uniform vec4 _Color;
+uniform float _Strength;
+uniform float _Drain; // how much of the picture's own colour gives way to _Color
+uniform float _Bands; // rings of light a screen; 0 for an even rim
+
+void main() {
+    vec2 place = uv * 2.0 - 1.0;
+    vec2 squared = place * place;
+    float rim = dot(squared, squared);
+    vec3 seen = Here(_MainTex);
+    seen = mix(seen, Luminance(seen) * (0.6 + _Color.rgb), _Drain * _Strength * min(0.45 + rim, 1.0));
+    float bands = 0.6 + 0.8 * abs(fract(sqrt(sqrt(rim)) * _Bands) - 0.5);
+    result = vec4(seen + _Color.rgb * (rim * bands * _Color.a * _Strength), 1.0);
+}
+#endif
