@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/settings_file.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "framework/product.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_shell.h"
@@ -58,6 +59,7 @@ IVec2 PixelSize(const Window& window) {
 }
 
 void RunFrames(Window& window, Runtime& runtime) {
+    Renderer renderer;
     FramePacer pacer(Time::framesPerSecond);
     while (!window.CloseRequested() && !runtime.QuitRequested()) {
         if (runtime.Paused())
@@ -69,6 +71,7 @@ void RunFrames(Window& window, Runtime& runtime) {
         runtime.SetScreenSize(PixelSize(window));
         if (!runtime.Paused())
             runtime.Frame(seconds);
+        renderer.DrawFrame();
         window.Present();
     }
 }

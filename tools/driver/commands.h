@@ -13,4 +13,6 @@ void AddInputCommands(Driver& driver);
 
 void AddInspectionCommands(Driver& driver);
 
+void AddDrawingCommands(Driver& driver);
+
 } // namespace Morvale::Halcyn::Drive

@@ -16,6 +16,7 @@ Driver::Driver(DriverOptions chosen)
     AddTimeCommands(*this);
     AddInputCommands(*this);
     AddInspectionCommands(*this);
+    AddDrawingCommands(*this);
     Start();
 }
 

@@ -62,6 +62,8 @@ public:
     Signal<double> afterFrame; ///< with the seconds that the frame took to run
     Signal<> beforeQuit;       ///< the last moment at which the application exists
 
+    int mostDrawCalls = 0; ///< in one frame, since the last `timing`
+
 private:
     void Start();
     void Stop();

@@ -15,7 +15,7 @@ double Duration(Arguments& arguments) {
 void AddTiming(Driver& driver) {
     const auto frameTimes = std::make_shared<std::vector<double>>();
     driver.afterFrame.Connect(driver, [frameTimes](double seconds) { frameTimes->push_back(seconds * 1000); });
-    driver.AddCommand("timing", [frameTimes](Arguments&, Json& answer) {
+    driver.AddCommand("timing", [&driver, frameTimes](Arguments&, Json& answer) {
         auto times = std::exchange(*frameTimes, {});
         answer["frames"] = times.size();
         if (times.empty())
@@ -24,6 +24,7 @@ void AddTiming(Driver& driver) {
         answer["meanMs"] = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
         answer["p99Ms"] = times[times.size() * 99 / 100];
         answer["maxMs"] = times.back();
+        answer["drawCalls"] = std::exchange(driver.mostDrawCalls, 0);
     });
 }
 

@@ -128,8 +128,8 @@ private:
         const Vec3 top = foot + Axis::up * Number();
         std::vector<Vec3> corners;
         for (int i = 0; i < sides; ++i) {
-            const Vec3 outwards = AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(sides), Axis::up) *
-                                  -Axis::forward;
+            const Vec3 outwards =
+                AngleAxis(360.0f * static_cast<float>(i) / static_cast<float>(sides), Axis::up) * -Axis::forward;
             corners.insert(corners.end(), {foot + outwards * footRadius, top + outwards * topRadius});
         }
         return corners;

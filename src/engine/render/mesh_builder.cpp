@@ -58,7 +58,8 @@ public:
         for (const Vec3& point : given)
             tolerance = std::max(tolerance, glm::distance(point, centre) * flatness);
         for (const Vec3& point : given)
-            if (std::none_of(points.begin(), points.end(), [&](Vec3 p) { return glm::distance(p, point) <= tolerance; }))
+            if (std::none_of(points.begin(), points.end(),
+                             [&](Vec3 p) { return glm::distance(p, point) <= tolerance; }))
                 points.push_back(point);
 
         for (std::size_t a = 0; a < points.size(); ++a)
