@@ -4,7 +4,7 @@
 
 #include "data/stats/ordered_map.h"
 #include "data/stats/upgradable_stat.h"
-#include "framework/definitions.h"
+#include "framework/shared_types.h"
 
 #include <optional>
 #include <vector>
