@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class TrackBinding;
+
 /// `Automatic` is unscaled time on a canvas and scaled time elsewhere.
 enum class UpdateMode { Automatic, Scaled, Unscaled };
 
@@ -33,6 +35,8 @@ protected:
     /// Makes it the clip that is posed, easing out of the present pose for `blendSeconds`. It must stay where it is.
     void Begin(const AnimationClip& clip, float blendSeconds = 0);
     void Pose(float time);
+    /// Counts the calls of `Begin`, to tell whether a callback has made one.
+    unsigned BeginCount() const { return beginCount; }
     /// Moves `time` by `step`, wrapping or stopping at an end, and poses. True when it reached or passed an end.
     bool Advance(float& time, float step);
     /// Raises the events that the last `Advance` passed, until one of them begins a clip.
@@ -41,15 +45,15 @@ protected:
 
 private:
     friend class AnimationSystem;
-    struct Binding;
 
     float FrameSeconds();
     void NoteEvents(float from, float to, bool includeStart);
+    float ClipTime(float time) const;
 
     std::map<std::string, Signal<>> events;
     std::map<std::string, Signal<float>> values;
     const AnimationClip* posed = nullptr;
-    std::vector<Binding> bindings; ///< one for each track of `posed`
+    std::vector<TrackBinding> bindings; ///< one for each track of `posed`
     std::vector<std::string> passed;
     unsigned beginCount = 0;
     float blendLength = 0, blendElapsed = 0;

@@ -7,7 +7,7 @@
 /// What a player could see and reach on the canvases now; for the driver and for tests.
 namespace Engine::Inspection {
 
-/// The active objects that a path names, in drawing order. "Name" is any object of that name, "Panel/Name" one
+/// The shown objects that a path names, in drawing order. "Name" is any object of that name, "Panel/Name" one
 /// somewhere below a "Panel", and a last "[2]" keeps only the third match.
 std::vector<Object*> Find(std::string_view path);
 

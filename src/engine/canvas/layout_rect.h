@@ -72,6 +72,8 @@ public:
     void Relayout();
     /// The room that its text or its layout asks for; for the height, at the present width.
     float ContentLength(Orientation side);
+    /// For layouts: runs its own fitters.
+    void Fit(Orientation side);
     /// For layouts: puts one side there, measured from the parent's left or bottom edge, whatever the anchors say.
     void Place(Orientation side, float start, float length);
 
@@ -89,11 +91,15 @@ private:
         bool operator==(const Placement&) const = default;
     };
 
+    Rect ParentArea() const;
+    /// Catches up with a new parent or, at the top, a new screen size.
     void Sync();
+    void Bind();
     void Resolve();
     void ReleasePlacement();
     void ArrangeWidths(std::vector<LayoutRect*>& arranged);
-    void Arrange(Orientation side);
+    /// True if a layout placed the children.
+    bool Arrange(Orientation side);
 
     Vec2 anchorMin{0}, anchorMax{1}, pivot{0.5f}, sizeDelta{0}, anchoredPosition{0};
     std::array<std::optional<Placement>, 2> placement;
@@ -101,7 +107,7 @@ private:
     Vec2 size{0};
     Vec2 origin{0};  ///< where the pivot would be, in the parent's space, at an anchored position of 0
     Vec2 written{0}; ///< the local position last given to the object; any other was set from outside
-    Rect resolvedArea;
+    Rect area;
     const Object* boundTo = nullptr;
     Ref<LayoutRect> parent;
     bool bound = false;
@@ -109,6 +115,7 @@ private:
 
     std::vector<Ref<CanvasElement>> elements;
     std::size_t componentsSeen = 0;
+    Ref<Component> lastComponentSeen;
 };
 
 /// A new last child that fills `parent`.

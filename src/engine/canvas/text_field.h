@@ -40,6 +40,7 @@ public:
     void OnPointerDown(const Pointer& pointer) override;
 
 private:
+    void Handle(const Platform::InputEvent& event);
     void Insert(std::string_view typed);
     bool Accepts(char32_t character) const;
     void Press(Platform::Key key);

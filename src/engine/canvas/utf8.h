@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Utf8 {
+
+/// Removes the first character of a text that is not empty. A malformed byte gives U+FFFD.
+char32_t Take(std::string_view& text);
+
+void Append(std::string& text, char32_t character);
+
+} // namespace Engine::Utf8
