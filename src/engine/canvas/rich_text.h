@@ -37,7 +37,7 @@ public:
     int LineCount();
     /// It runs over its rectangle, or was cut off.
     bool Overflows();
-    /// How far from the start of its line each character begins, and last where the text ends.
+    /// For a single line: how far from its start each character begins, and last where it ends.
     std::vector<float> CaretOffsets();
 
     FontMaterial material;
