@@ -132,7 +132,7 @@ Rect LayoutRect::LocalArea() {
 Rect LayoutRect::WorldArea() {
     const Rect local = LocalArea();
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {Anchor::bottomLeft, Anchor::bottomRight, Anchor::topLeft, Anchor::topRight}) {
+    for (const Vec2& corner : {Anchor::bottomLeft, Anchor::bottomRight, Anchor::topLeft, Anchor::topRight}) {
         const Vec2 point(GetObject().TransformPoint({local.At(corner), 0}));
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }

@@ -171,7 +171,7 @@ Coverage Outline::Rasterise(bool evenOdd) const {
     if (Empty())
         return {};
     Vec2 low = points.front(), high = low;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }

@@ -120,7 +120,7 @@ void Painter::Emit(const Rect& area, const Rect& texels, Vec4 ink, std::span<con
     if (ink == Vec4(0) || !Reaches(area))
         return;
     Polygon polygon;
-    for (const Vec2 corner : {Anchor::bottomLeft, Anchor::bottomRight, Anchor::topRight, Anchor::topLeft})
+    for (const Vec2& corner : {Anchor::bottomLeft, Anchor::bottomRight, Anchor::topRight, Anchor::topLeft})
         polygon.corners[polygon.count++] = {glm::mix(area.min, area.max, corner), texels.At(corner)};
     for (const Cut& cut : cuts)
         polygon.Keep(cut.point, cut.normal);

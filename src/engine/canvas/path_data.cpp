@@ -190,7 +190,7 @@ Outline RoundedRectOutline(Vec2 corner, Vec2 size, float radius) {
     radius = std::min({radius, size.x / 2, size.y / 2});
     Outline outline;
     float angle = 0;
-    for (const Vec2 which : {Vec2(1, 1), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0)}) {
+    for (const Vec2& which : {Vec2(1, 1), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0)}) {
         const Vec2 center = corner + radius + (size - 2 * radius) * which;
         const Vec2 first = center + radius * OnCircle(angle);
         if (outline.Empty())

@@ -1,6 +1,5 @@
 #include "engine/canvas/scroll_view.h"
 
-#include "engine/canvas/graphic.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/time.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/canvas_element.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/pointer.h"
 #include "engine/scene/signal.h"
 
