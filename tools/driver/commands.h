@@ -15,4 +15,6 @@ void AddInspectionCommands(Driver& driver);
 
 void AddDrawingCommands(Driver& driver);
 
+void AddCanvasCommands(Driver& driver);
+
 } // namespace Morvale::Halcyn::Drive

@@ -17,6 +17,7 @@ Driver::Driver(DriverOptions chosen)
     AddInputCommands(*this);
     AddInspectionCommands(*this);
     AddDrawingCommands(*this);
+    AddCanvasCommands(*this);
     Start();
 }
 

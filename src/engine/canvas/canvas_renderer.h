@@ -10,9 +10,9 @@ public:
     CanvasRenderer();
     ~CanvasRenderer();
 
-    /// Blends over the bound framebuffer, which has the runtime's screen size. It sets the viewport, and leaves
-    /// blending, culling, the depth test and the scissor test off. Returns the number of draw calls.
-    int Draw();
+    /// Blends over the bound framebuffer, which has the runtime's screen size. It may set the viewport, and
+    /// switch blending, culling, the depth test and the scissor test off.
+    void Draw();
 
 private:
     struct Resources;

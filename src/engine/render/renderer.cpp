@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/scene_buffer.h"
@@ -26,6 +27,7 @@ struct Registration {
 struct Renderer::Parts {
     Device device;
     ScenePass scene{device};
+    CanvasRenderer canvas;
     std::vector<SceneBuffer> buffers;
     bool multisamplingIsCheap = !device.IsSoftware();
 
@@ -100,6 +102,7 @@ int Renderer::DrawFrame() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    parts->canvas.Draw();
     if (const Material* splash = SplashScreen::Showing()) {
         device.Use(*splash);
         device.Cover();
