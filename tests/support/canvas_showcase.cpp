@@ -49,7 +49,8 @@ void AddTexts(Object& column, const WidgetSkin& skin) {
     add("Shrinks until all of this fits on one line", 40).SingleLine().AutoSize(14).GetRect().Sized({0, 28});
 
     auto& materials = AddRow(column, "Materials");
-    AddRect(materials, "Outline").Add<RichText>("Outline", 32).Bold().material = FontMaterial::Outline(Color::Hex(0xd02060));
+    AddRect(materials, "Outline").Add<RichText>("Outline", 32).Bold().material =
+        FontMaterial::Outline(Color::Hex(0xd02060));
     AddRect(materials, "Glow").Add<RichText>("Glow", 32).Bold().material = FontMaterial::Glow(skin.accent);
     auto& turned = AddRect(materials, "Turned").Add<RichText>("Turned", 24, gold);
     turned.GetObject().Add<ClipPlayer>(
@@ -63,7 +64,9 @@ void AddImages(Object& column, const WidgetSkin& skin) {
                                 FillFrom::Anticlockwise}) {
         auto& cell = AddRect(grid, "Fill");
         cell.Add<Image>(skin.knob, skin.surface);
-        AddRect(cell, "Part").Add<Image>(skin.knob, skin.accent).Filled(from, from == FillFrom::Anticlockwise ? 0.3f : 0.7f);
+        AddRect(cell, "Part")
+            .Add<Image>(skin.knob, skin.accent)
+            .Filled(from, from == FillFrom::Anticlockwise ? 0.3f : 0.7f);
     }
     AddRect(grid, "Sliced").Add<Image>(skin.frame, gold);
     AddRect(grid, "Additive").Add<Image>(skin.ring, gold).material.additive = 1;

@@ -15,8 +15,12 @@ Keyframe ReadKey(const AssetNode& node) {
     const auto time = parts[0].As<float>();
     Ease ease = Ease::InOut;
     if (parts.size() == 3)
-        ease = parts[2].OneOf<Ease>({{"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out},
-                                     {"inOut", Ease::InOut}, {"back", Ease::Back}, {"step", Ease::Step}});
+        ease = parts[2].OneOf<Ease>({{"linear", Ease::Linear},
+                                     {"in", Ease::In},
+                                     {"out", Ease::Out},
+                                     {"inOut", Ease::InOut},
+                                     {"back", Ease::Back},
+                                     {"step", Ease::Step}});
 
     const AssetNode& value = parts[1];
     if (value.IsNumber())
@@ -32,11 +36,20 @@ Keyframe ReadKey(const AssetNode& node) {
 
 Animated ReadProperty(const AssetNode& node) {
     using enum Animated;
-    return node.OneOf<Animated>({{"position", Position}, {"rotation", Rotation}, {"scale", Scale},
-                                 {"anchoredPosition", AnchoredPosition}, {"sizeDelta", SizeDelta},
-                                 {"anchorMin", AnchorMin}, {"anchorMax", AnchorMax}, {"pivot", Pivot},
-                                 {"color", Color}, {"alpha", Alpha}, {"fillAmount", FillAmount},
-                                 {"fontSize", FontSize}, {"glowPower", GlowPower}, {"active", Active},
+    return node.OneOf<Animated>({{"position", Position},
+                                 {"rotation", Rotation},
+                                 {"scale", Scale},
+                                 {"anchoredPosition", AnchoredPosition},
+                                 {"sizeDelta", SizeDelta},
+                                 {"anchorMin", AnchorMin},
+                                 {"anchorMax", AnchorMax},
+                                 {"pivot", Pivot},
+                                 {"color", Color},
+                                 {"alpha", Alpha},
+                                 {"fillAmount", FillAmount},
+                                 {"fontSize", FontSize},
+                                 {"glowPower", GlowPower},
+                                 {"active", Active},
                                  {"value", Value}});
 }
 
@@ -82,7 +95,8 @@ Vec4 AnimationClip::Track::Evaluate(float time) const {
     const Keyframe& previous = *std::prev(next);
     if (next == keys.end())
         return previous.value;
-    return previous.value + (next->value - previous.value) * Eased(next->ease, InverseLerp(previous.time, next->time, time));
+    return previous.value +
+           (next->value - previous.value) * Eased(next->ease, InverseLerp(previous.time, next->time, time));
 }
 
 const AnimationClip& AnimationClip::Load(const std::string& name) {

@@ -38,10 +38,12 @@ float Eased(Ease ease, float t);
 
 struct Keyframe {
     /// A single number stands for all components.
-    Keyframe(float time, float number, Ease ease = Ease::InOut) : time(time), value(number), ease(ease), components(1) {}
+    Keyframe(float time, float number, Ease ease = Ease::InOut)
+        : time(time), value(number), ease(ease), components(1) {}
     Keyframe(float time, Vec2 v, Ease ease = Ease::InOut) : time(time), value(v, 0, 0), ease(ease), components(2) {}
     Keyframe(float time, Vec3 v, Ease ease = Ease::InOut) : time(time), value(v, 0), ease(ease), components(3) {}
-    Keyframe(float time, Color c, Ease ease = Ease::InOut) : time(time), value(c.r, c.g, c.b, c.a), ease(ease), components(4) {}
+    Keyframe(float time, Color c, Ease ease = Ease::InOut)
+        : time(time), value(c.r, c.g, c.b, c.a), ease(ease), components(4) {}
 
     float time; ///< seconds
     Vec4 value;

@@ -117,7 +117,8 @@ Rect Atlas::Store(const Bitmap& bitmap) {
     Bitmap padded(bitmap.size + 2);
     for (int y = 0; y < padded.size.y; ++y)
         for (int x = 0; x < padded.size.x; ++x)
-            padded.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.size.x - 1), std::clamp(y - 1, 0, bitmap.size.y - 1));
+            padded.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.size.x - 1), std::clamp(y - 1, 0, bitmap.size.y - 1));
     uploads.push_back({*corner, std::move(padded)});
     return {Vec2(*corner + 1), Vec2(*corner + 1 + bitmap.size)};
 }

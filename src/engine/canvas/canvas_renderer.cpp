@@ -12,7 +12,8 @@ namespace {
 
 void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Painter::Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Painter::Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 } // namespace

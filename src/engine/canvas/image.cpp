@@ -44,12 +44,17 @@ struct Picture {
         else if (art->Sliced())
             DrawSliced(cuts);
         else
-            painter.Quad(area, atlas.SpriteRegion(*art, RasterSize(art->soft ? art->size : area.Size() * painter.RasterScale())).texels, ink, cuts);
+            painter.Quad(
+                area,
+                atlas.SpriteRegion(*art, RasterSize(art->soft ? art->size : area.Size() * painter.RasterScale()))
+                    .texels,
+                ink, cuts);
     }
 
     void DrawSliced(Cuts cuts) const {
         const float pixelsPerUnit = art->soft ? 1 / borderScale : painter.RasterScale();
-        const Atlas::Region& region = painter.GetAtlas().SpriteRegion(*art, glm::round(art->size * borderScale * pixelsPerUnit));
+        const Atlas::Region& region =
+            painter.GetAtlas().SpriteRegion(*art, glm::round(art->size * borderScale * pixelsPerUnit));
 
         // The border shrinks, keeping its shape, in a rectangle too small for it.
         const Vec2 room = area.Size() * pixelsPerUnit / glm::max(region.border.Total(), Vec2(1));
@@ -71,7 +76,9 @@ struct Picture {
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 if (row != 1 || column != 1 || !region.plainMiddle)
-                    painter.Quad(piece(column, row), {{spans[column].min.x, spans[row].min.y}, {spans[column].max.x, spans[row].max.y}}, ink, cuts);
+                    painter.Quad(piece(column, row),
+                                 {{spans[column].min.x, spans[row].min.y}, {spans[column].max.x, spans[row].max.y}},
+                                 ink, cuts);
     }
 
     void DrawTurn(float amount, bool clockwise) const {

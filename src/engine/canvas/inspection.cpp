@@ -91,7 +91,8 @@ std::optional<Vec2> ClickPoint(Object& object) {
 std::vector<Object*> ReachableButtons() {
     std::vector<Object*> buttons;
     CanvasSystem::Instance().Walk([&](LayoutRect& rect, const CanvasContext&) {
-        if (const auto* button = dynamic_cast<Component*>(rect.GetObject().Find<Clickable>()); button && button->Running())
+        if (const auto* button = dynamic_cast<Component*>(rect.GetObject().Find<Clickable>());
+            button && button->Running())
             buttons.push_back(&rect.GetObject());
     });
     std::erase_if(buttons, [](Object* button) { return !ClickPoint(*button); });

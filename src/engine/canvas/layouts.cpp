@@ -123,7 +123,8 @@ float GridLayout::Measure(Orientation side) {
 void GridLayout::Arrange(Orientation side) {
     const int axis = IndexOf(side);
     const IVec2 cells = Cells();
-    const float first = InnerArea(GetRect(), padding).min[axis] + (GetRect().Size()[axis] - Measure(side)) * align[axis];
+    const float first =
+        InnerArea(GetRect(), padding).min[axis] + (GetRect().Size()[axis] - Measure(side)) * align[axis];
     int index = 0;
     for (LayoutRect* child : LaidOutChildren(GetObject())) {
         const Vec2 cell(index % cells.x, cells.y - 1 - index / cells.x);

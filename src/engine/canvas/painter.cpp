@@ -21,7 +21,8 @@ struct Polygon {
         count = 0;
         for (int index = 0; index < whole.count; ++index) {
             const Corner &from = whole.corners[index], &to = whole.corners[(index + 1) % whole.count];
-            const float fromSide = glm::dot(from.position - point, normal), toSide = glm::dot(to.position - point, normal);
+            const float fromSide = glm::dot(from.position - point, normal),
+                        toSide = glm::dot(to.position - point, normal);
             if (fromSide >= 0)
                 corners.at(count++) = from;
             if ((fromSide > 0 && toSide < 0) || (fromSide < 0 && toSide > 0)) {

@@ -57,7 +57,8 @@ private:
             Fail("M first");
         if (command != 'M' && previous == 'Z')
             outline.MoveTo(pen);
-        const bool continuesCurve = command == 'S' ? previous == 'C' || previous == 'S' : previous == 'Q' || previous == 'T';
+        const bool continuesCurve =
+            command == 'S' ? previous == 'C' || previous == 'S' : previous == 'Q' || previous == 'T';
         const Vec2 mirrored = continuesCurve ? 2.0f * pen - control : pen;
         switch (command) {
         case 'M':

@@ -27,7 +27,9 @@ float WidthOf(Letters letters) {
 }
 
 float HeightOf(std::size_t lineCount, const TextFormat& format) {
-    return lineCount == 0 ? 0 : Font::Get(false).LineHeight() * (1 + static_cast<float>(lineCount - 1) * format.lineSpacing);
+    return lineCount == 0
+               ? 0
+               : Font::Get(false).LineHeight() * (1 + static_cast<float>(lineCount - 1) * format.lineSpacing);
 }
 
 Letters WithoutLastSpaces(Letters letters) {
@@ -126,7 +128,8 @@ TextLayout TextLayout::Make(Letters letters, const TextFormat& format, Vec2 box)
 
     // The capitals stand in the middle of their line.
     const Font& font = Font::Get(false);
-    float baseline = (layout.size.y - box.y) * (1 - format.align.y) - (font.LineHeight() + font.CapHeight()) / 2 * fontSize;
+    float baseline =
+        (layout.size.y - box.y) * (1 - format.align.y) - (font.LineHeight() + font.CapHeight()) / 2 * fontSize;
     std::vector<Letter> line;
     for (std::size_t index = 0; index < shown; ++index) {
         line.assign(broken.lines[index].begin(), broken.lines[index].end());

@@ -71,7 +71,8 @@ void Apply(Bitmap& bitmap, const VectorArt::Shape& shape, const Coverage& covera
         ramp[step] = glm::clamp(Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f) * Clamp01(color.a * shape.opacity);
     }
 
-    const IVec2 low = glm::max(coverage.origin, IVec2(0)), high = glm::min(coverage.origin + coverage.size, bitmap.size);
+    const IVec2 low = glm::max(coverage.origin, IVec2(0)),
+                high = glm::min(coverage.origin + coverage.size, bitmap.size);
     for (int y = low.y; y < high.y; ++y) {
         const std::uint8_t* row = coverage.values.data() + (y - coverage.origin.y) * coverage.size.x;
         for (int x = low.x; x < high.x; ++x) {
@@ -101,7 +102,8 @@ VectorArt::Paint VectorArt::Paint::Read(const AssetNode& node) {
 
 float VectorArt::Paint::Progress(Vec2 point) const {
     const Vec2 offset = point - from;
-    return Clamp01(kind == Kind::Radial ? glm::length(offset) / reach.x : glm::dot(offset, reach) / glm::dot(reach, reach));
+    return Clamp01(kind == Kind::Radial ? glm::length(offset) / reach.x
+                                        : glm::dot(offset, reach) / glm::dot(reach, reach));
 }
 
 VectorArt::Shape VectorArt::Shape::Read(const AssetNode& node) {

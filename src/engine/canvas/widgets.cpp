@@ -48,7 +48,8 @@ Toggle& MakeToggle(LayoutRect& rect, const WidgetSkin& skin, std::string text) {
 Slider& MakeSlider(LayoutRect& rect, const WidgetSkin& skin, Orientation orientation) {
     const bool level = orientation == Orientation::Horizontal;
     const Vec2 start = level ? Anchor::left : Anchor::bottom, end = level ? Anchor::right : Anchor::top;
-    const Margins margins = level ? Margins(knobSize / 2, -grooveThickness / 2) : Margins(-grooveThickness / 2, knobSize / 2);
+    const Margins margins =
+        level ? Margins(knobSize / 2, -grooveThickness / 2) : Margins(-grooveThickness / 2, knobSize / 2);
     auto& groove = AddRect(rect, "Groove").Span(start, end, margins).Add<Image>(skin.track, skin.surface);
     auto& fill = AddRect(groove.GetObject(), "Fill").Add<Image>(skin.track, skin.accent);
     auto& knob = AddRect(groove.GetObject(), "Handle").Sized(Vec2(knobSize)).Add<Image>(skin.knob, skin.content);
@@ -81,7 +82,8 @@ TextField& MakeTextField(LayoutRect& rect, const WidgetSkin& skin, std::string p
     auto& frame = rect.Add<Image>(skin.frame, skin.surface);
     auto& view = AddRect(rect, "View").Stretch({textIndent, 0});
     view.Add<RectClip>();
-    auto& hint = AddLabel(AddRect(view, "Placeholder"), skin, std::move(placeholder), Anchor::left).AutoSize(smallestFont);
+    auto& hint =
+        AddLabel(AddRect(view, "Placeholder"), skin, std::move(placeholder), Anchor::left).AutoSize(smallestFont);
     hint.color.a *= faint;
     auto& label = AddLabel(AddRect(view, "Label"), skin, {}, Anchor::left);
 
@@ -89,7 +91,8 @@ TextField& MakeTextField(LayoutRect& rect, const WidgetSkin& skin, std::string p
     field.targets = {frame, label};
     field.label = label;
     field.placeholder = hint;
-    field.caret = AddRect(label.GetObject(), "Caret").Pin(Anchor::left, {caretWidth, skin.fontSize}).Add<Image>(skin.accent);
+    field.caret =
+        AddRect(label.GetObject(), "Caret").Pin(Anchor::left, {caretWidth, skin.fontSize}).Add<Image>(skin.accent);
     field.SetTextSilently({});
     return field;
 }
