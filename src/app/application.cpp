@@ -1,7 +1,5 @@
 #include "app/application.h"
 
-#include "data/difficulty/difficulty.h"
-#include "enemies/enemy_blackboard.h"
 #include "framework/layers.h"
 #include "scenes/catalogue.h"
 
@@ -11,7 +9,6 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     : runtime(std::move(services), screenSize) {
     Global<Settings>() = std::move(settings);
     Layers::ApplyCollisionRules();
-    Difficulty::RegisterType<Enemies::EnemyBlackboard>();
     Scenes::RegisterScenes();
 }
 
