@@ -15,6 +15,7 @@ public:
     Ref<Collider> softPlayerCollider;
     float shockwaveSpeed = 0; ///< of a shield hit's wave
     float shockwaveMaxSize = 0;
+    std::function<bool()> shieldActive; ///< left empty, the ship never has a shield
 
     static bool IsGod();
     void SetGodMode(bool godModeOn);

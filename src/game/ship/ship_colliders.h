@@ -4,7 +4,7 @@
 
 namespace Engine {
 class Collider;
-class Animation;
+class ClipPlayer;
 } // namespace Engine
 
 namespace Morvale::Halcyn::Game {
@@ -39,7 +39,7 @@ private:
 class NearPlayerCollider : public Component {
 public:
     bool left = false;
-    Ref<Animation> anim; ///< optional
+    Ref<ClipPlayer> anim; ///< optional
     std::string leftAnimName;
     std::string rightAnimName;
 

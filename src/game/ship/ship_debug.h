@@ -2,6 +2,10 @@
 
 #include "framework/prelude.h"
 
+namespace Engine {
+class Toggle;
+}
+
 namespace Morvale::Halcyn::Game {
 
 /// The four stat-preset buttons of a debug panel.
@@ -18,8 +22,8 @@ public:
 /// Links a debug panel's switch to god mode.
 class GodModeToggle : public Component {
 public:
-    /// Sets the panel's switch without having it report a change.
-    std::function<void(bool)> actualToggle;
+
+    Ref<Toggle> actualToggle;
 
     void ToggleGodMode(bool active);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/stats/upgradable_stat.h"
 #include "framework/prelude.h"
 
 namespace Morvale::Halcyn::Game {

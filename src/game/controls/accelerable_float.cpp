@@ -1,0 +1,40 @@
+#include "game/controls/accelerable_float.h"
+
+namespace Morvale::Halcyn::Game {
+
+AccelerableFloat AccelerableFloat::Read(const AssetNode& node) {
+    AccelerableFloat eased;
+    eased.accelerationCurve = node.Get<Curve>("accelerationCurve");
+    eased.decelerationCurve = node.Get<Curve>("decelerationCurve");
+    eased.accelerationPower = node["accelerationPower"].Positive();
+    eased.decelerationPower = node["decelerationPower"].Positive();
+    eased.normalize = node.Get("normalize", false);
+    return eased;
+}
+
+void AccelerableFloat::Init(float startValue, std::function<float()> getTarget) {
+    GetTargetValue = std::move(getTarget);
+    value = originValue = startValue;
+    targetValue = Target();
+    timeElapsed = timeToTarget = 0;
+}
+
+void AccelerableFloat::Update() {
+    if (const float target = Target(); target != targetValue) {
+        targetValue = target;
+        originValue = value;
+        timeElapsed = 0;
+        timeToTarget = std::abs(target - value) * (normalize ? REFERENCE_FRAME / target : 1) / accelerationPower;
+    }
+    if (timeElapsed >= timeToTarget) {
+        value = targetValue;
+        return;
+    }
+
+    const bool falling = targetValue < value;
+    const Curve& curve = falling ? decelerationCurve : accelerationCurve;
+    value = Lerp(originValue, targetValue, curve.Evaluate(timeElapsed / timeToTarget));
+    timeElapsed += (falling ? decelerationPower / accelerationPower : 1) * Time::Delta();
+}
+
+} // namespace Morvale::Halcyn::Game

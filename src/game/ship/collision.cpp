@@ -1,0 +1,57 @@
+#include "game/ship/collision.h"
+
+#include "data/all_stats.h"
+#include "enemies/enemy_cube.h"
+#include "engine/physics/collider.h"
+#include "framework/events/halcyn_object_extensions.h"
+#include "presentation/effects/halcyn_effects.h"
+
+namespace Morvale::Halcyn::Game {
+namespace {
+
+constexpr int shieldDislocatePower = 10;
+constexpr int breakUpForce = 2;
+
+} // namespace
+
+bool Collision::IsGod() {
+    return AllStats::Global().godMode;
+}
+
+void Collision::SetGodMode(bool godModeOn) {
+    AllStats::Global().godMode = godModeOn;
+}
+
+void Collision::SetPlayerCollider(bool value) {
+    playerCollider->SetEnabled(value);
+    softPlayerCollider->SetEnabled(value);
+}
+
+void Collision::OnFirstFrame() {
+    Register(*this, Event::OnCrash);
+    Register(*this, Event::OnShieldCollision);
+    Subscribe(*this, Event::OnGodModeToggled, &Collision::SetGodMode);
+    Subscribe(*this, Event::OnColliderSet, &Collision::SetPlayerCollider);
+    playerCollider->onTriggerEnter.Connect(*this, &Collision::OnTriggerEnter);
+}
+
+void Collision::OnTriggerEnter(Collider& other) {
+    Enemies::EnemyCube* enemy = Enemies::EnemyCube::GetEnemyCubeCollision(other);
+    if (!enemy || IsGod())
+        return;
+    if (AllStats::Global().FTUE.brandNew()) {
+        InvokeUnmanaged(Event::OnTutoEnemyThrough);
+        return;
+    }
+
+    if (shieldActive && shieldActive()) {
+        Invoke(*this, Event::OnShieldCollision);
+        Presentation::HalcynEffects::ShockwaveEffect(GetObject().Position(), shockwaveSpeed, shockwaveMaxSize,
+                                                     shieldDislocatePower);
+    } else {
+        Invoke(*this, Event::OnCrash);
+    }
+    enemy->DislocateWithPhysic(breakUpForce);
+}
+
+} // namespace Morvale::Halcyn::Game
