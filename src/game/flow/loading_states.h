@@ -51,6 +51,9 @@ class InitMainMenuState : public State {
 public:
     InitMainMenuState();
 
+    /// With the difficulty, never Easy, whose high score has been beaten.
+    Signal<DifficultyLevel> onRecordToSend;
+
     void EndInit();
     /// A record is offered only once, whether or not it can be sent.
     void CheckSendRecord(bool hasBeatenHighScore, DifficultyLevel difficulty);

@@ -1,0 +1,65 @@
+#include "scenes/game/game_scene.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "game/world/dead_zone_effect.h"
+#include "game/world/world.h"
+#include "scenes/theme/theme.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float glitchDelay = 0.07f;
+
+/// Static that climbs from the bottom of the screen.
+void AddGlitch(Game::DeadZoneEffect& effect, Object& canvas) {
+    effect.glitchSprite = {Sprite("dead_zone_glitch_1"), Sprite("dead_zone_glitch_2"), Sprite("dead_zone_glitch_3")};
+    effect.spriteTransitionDelay = glitchDelay;
+    effect.deadZoneEffect = AddRect(canvas, "Glitch")
+                                .Span({0, 0}, {1, 0.42f})
+                                .Add<Image>(effect.glitchSprite.front(), Palette::danger)
+                                .Filled(FillFrom::Bottom, 0)
+                                .Decorative();
+}
+
+void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
+    auto& warning = AddRect(canvas, "Warning");
+    effect.warningCanvasGroup = warning.Add<CanvasGroup>(0.0f);
+    effect.warningCanvasGroup->blocksPointer = false;
+
+    auto& sign = Column(warning, "Sign", Space::xs, Anchor::center).Pin(Anchor::top, {560, 130}, {0, -120});
+    Icon(sign, "warning", 48, Palette::danger);
+    Label(sign, "DEAD_ZONE_WARNING", Type::title.In(Palette::danger).Outlined());
+    Label(sign, "DEAD_ZONE_ADVICE", Type::body.Outlined());
+
+    const auto blink = AnimationClip("Blink").Key("Sign", Animated::Scale, {{0, 1}, {0.15f, 1.08f}, {0.4f, 1}}).Loop();
+    effect.warningAnimator = warning.Add<Animator>()
+                                 .AddState(AnimationClip("Idle"))
+                                 .AddState(blink)
+                                 .OnFlag(std::string(Game::DeadZoneEffect::animWarningKey), true, "Blink")
+                                 .OnFlag(std::string(Game::DeadZoneEffect::animWarningKey), false, "Idle");
+}
+
+/// A glow on the road, behind the ship.
+void AddGlow(Game::DeadZoneEffect& effect, Scene& scene) {
+    Object& glow = scene.AddObject("DeadZoneGlow");
+    glow.SetPosition({0, 0.02f, 0});
+    glow.SetEuler({90, 0, 0});
+    glow.SetLocalScale({5, 4, 1});
+    effect.deadZoneMaterial = glow.Add<SpriteRenderer>("dead_zone").material;
+}
+
+} // namespace
+
+void BuildDeadZoneWarning(GameScene& game) {
+    Object& canvas = Screen(game.scene, "DeadZoneWarning", Layer::Controls);
+    auto& effect = canvas.Add<Game::DeadZoneEffect>();
+    AddGlitch(effect, canvas);
+    AddWarning(effect, canvas);
+    AddGlow(effect, game.scene);
+    game.world->deadZoneEffect = effect;
+}
+
+} // namespace Morvale::Halcyn::Scenes

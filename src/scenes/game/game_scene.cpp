@@ -1,0 +1,24 @@
+#include "scenes/game/game_scene.h"
+
+#include "engine/assets/assets.h"
+#include "framework/states/state_machine_behaviour.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+void BuildGameScene(Scene& scene) {
+    GameScene game{scene, Assets::Json("run/run.json")};
+    BuildShip(game);
+    BuildCamera(game);
+    BuildControls(game);
+    BuildRoad(game);
+    BuildDeadZoneWarning(game);
+    BuildStages(game);
+    BuildFlow(game);
+    BuildPauseScreen(game);
+    BuildDeathScreen(game);
+
+    // Components run in creation order. The machine drives the game tick, which must see this frame's input.
+    AddStateMachine(scene);
+}
+
+} // namespace Morvale::Halcyn::Scenes

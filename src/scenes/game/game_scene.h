@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/assets/asset_node.h"
+#include "engine/scene/scene.h"
+#include "framework/prelude.h"
+
+namespace Morvale::Halcyn::Game {
+class Collision;
+class GameState;
+class GyroChecker;
+class InitState;
+class ShipPrefabsLoader;
+class StageManager;
+class World;
+} // namespace Morvale::Halcyn::Game
+
+namespace Morvale::Halcyn::Scenes {
+
+/// What the parts of the game scene share. Each is set by the part named beside it, for the parts built later.
+struct GameScene {
+    Scene& scene;
+    AssetNode tuning; ///< run/run.json
+
+    Ref<Object> ship{};                        ///< ship: the root, which rolls
+    Ref<Game::ShipPrefabsLoader> shipLoader{}; ///< ship
+    Ref<Game::Collision> collision{};          ///< ship
+    Ref<Object> cameraRig{};                   ///< camera: follows the ship and rolls with it
+    Ref<Object> camera{};                      ///< camera: looks from the rig
+    Ref<Game::GyroChecker> gyroChecker{};      ///< controls
+    Ref<Game::World> world{};                  ///< road
+    Ref<Object> enemyLanes{};                  ///< stages: on the enemy spawner's line, without children
+    Ref<Object> softLanes{};                   ///< stages: the same for the pickups
+    Ref<Game::StageManager> stageManager{};    ///< stages
+    Ref<Game::InitState> initState{};          ///< flow
+    Ref<Game::GameState> gameState{};          ///< flow
+};
+
+void BuildGameScene(Scene& scene);
+
+// Its parts, one a file.
+
+void BuildShip(GameScene& game);
+void BuildCamera(GameScene& game);
+void BuildControls(GameScene& game);
+void BuildRoad(GameScene& game);
+void BuildDeadZoneWarning(GameScene& game);
+void BuildStages(GameScene& game);
+void BuildFlow(GameScene& game);
+void BuildPauseScreen(GameScene& game);
+void BuildDeathScreen(GameScene& game);
+
+} // namespace Morvale::Halcyn::Scenes

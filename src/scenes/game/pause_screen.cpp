@@ -1,0 +1,38 @@
+#include "scenes/game/game_scene.h"
+
+#include "game/flow/game_state.h"
+#include "scenes/theme/theme.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+using namespace Theme;
+using Game::PauseState;
+
+namespace {
+
+void AddKeyLegend(Object& body) {
+    auto& legend = Row(body, "Keys", Space::s);
+    Keycap(legend, "left");
+    Keycap(legend, "right");
+    Label(legend, "PAUSE_KEYS_STEER", Type::caption.Wrapped(false));
+    Spacer(legend, Space::m);
+    Keycap(legend, "KEY_SPACE");
+    Label(legend, "PAUSE_KEYS_BRAKE", Type::caption.Wrapped(false));
+}
+
+} // namespace
+
+void BuildPauseScreen(GameScene& game) {
+    auto& overlay = Overlay(Screen(game.scene, "PauseCanvas"), "PauseScreen");
+    auto& state = overlay.Add<PauseState>();
+    const auto panel = Panel(overlay, "PausePanel", "PAUSE_TITLE", {.size = {460, 0}, .heading = Heading::Plate});
+
+    MainButton(panel.body, "Resume", "PAUSE_RESUME", "play").OnClick(state, &PauseState::OnClickResume);
+    state.exitButton =
+        DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit").OnClick(state, &PauseState::OnClickMainMenu).GetObject();
+    Divider(panel.body, Palette::line);
+    AddKeyLegend(panel.body);
+    overlay.GetObject().SetActive(false);
+}
+
+} // namespace Morvale::Halcyn::Scenes
