@@ -65,7 +65,8 @@ void PostButton(Arguments& arguments) {
 
 /// The device is turned like a steering wheel; positive is to the right.
 void PostTilt(Arguments& arguments) {
-    const Quat attitude = AngleAxis(-static_cast<float>(arguments.Number()), Axis::forward);
+    const Quat heldUpright = AngleAxis(90, Axis::right);
+    const Quat attitude = heldUpright * AngleAxis(-static_cast<float>(arguments.Number()), Axis::forward);
     Input::Post(AttitudeEvent{attitude.x, attitude.y, attitude.z, attitude.w});
 }
 

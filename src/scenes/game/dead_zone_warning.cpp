@@ -44,11 +44,7 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
 
 /// A glow on the road, behind the ship.
 void AddGlow(Game::DeadZoneEffect& effect, Scene& scene) {
-    Object& glow = scene.AddObject("DeadZoneGlow");
-    glow.SetPosition({0, 0.02f, 0});
-    glow.SetEuler({90, 0, 0});
-    glow.SetLocalScale({5, 4, 1});
-    effect.deadZoneMaterial = glow.Add<SpriteRenderer>("dead_zone").material;
+    effect.deadZoneMaterial = scene.AddObject("DeadZoneGlow").Add<MeshRenderer>("dead_zone", "dead_zone").material;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "framework/global_constants.h"
 #include "framework/layers.h"
 #include "game/ship/ship_colliders.h"
 #include "game/world/environment_looks.h"
@@ -21,11 +20,8 @@ constexpr int pieceSize = 100;
 void AddGroundPiece(Object& world) {
     Object& piece = world.AddChild("Ground");
     piece.Add<Ground>();
-
-    Object& surface = piece.AddChild("Surface");
-    surface.SetLocalPosition({0, -0.5f, 0});
-    surface.SetLocalScale({2 * GlobalConstants::EDGE_ROAD_RIGHT, 1, pieceSize});
-    surface.Add<RoadMaterialSwapper>().roadMeshRenderer = surface.Add<MeshRenderer>("cube", "road_matte");
+    piece.Add<RoadMaterialSwapper>().roadMeshRenderer = piece.Add<MeshRenderer>("road", "road_matte");
+    piece.Add<MeshRenderer>("road_edges", "road_edge");
 }
 
 /// Its inner face is where the hull's side is just before the ship's centre reaches the road's edge.
