@@ -22,7 +22,6 @@ public:
 /// Links a debug panel's switch to god mode.
 class GodModeToggle : public Component {
 public:
-
     Ref<Toggle> actualToggle;
 
     void ToggleGodMode(bool active);

@@ -10,10 +10,12 @@ namespace {
 using StatType = ShipStatTier::ShipStatType;
 
 /// The tier is looked up at each use, since a load of the profile replaces it.
-std::function<float(float)> ValueAtTier(Ref<const ShipData> ship, StatType type, float (ShipData::*formula)(int) const) {
+std::function<float(float)> ValueAtTier(Ref<const ShipData> ship, StatType type,
+                                        float (ShipData::*formula)(int) const) {
     return [=](float) {
         auto& owned = AllStats::Global().UnlockedShip;
-        const int tier = owned.ContainShipName(ship->objectName) ? owned.GetShipStat(ship->objectName, type)->Value() : 0;
+        const int tier =
+            owned.ContainShipName(ship->objectName) ? owned.GetShipStat(ship->objectName, type)->Value() : 0;
         return ((*ship).*formula)(tier);
     };
 }

@@ -57,8 +57,9 @@ void BuildDeathScreen(GameScene& game) {
     state.cantReviveObject = AddReplayOffer(state, panel.body);
     state.cantEventReplayObject = Label(panel.body, "DEATH_NO_ENERGY").GetObject();
     Divider(panel.body, Palette::line);
-    state.exitButton =
-        Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit").OnClick(state, &DeathState::OnClickMainMenu).GetObject();
+    state.exitButton = Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit")
+                           .OnClick(state, &DeathState::OnClickMainMenu)
+                           .GetObject();
     overlay.GetObject().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "enemies/enemy_templates.h"
 #include "framework/global_constants.h"
 #include "framework/pools/multi_pool.h"
+#include "scenes/game/game_scene.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -32,6 +33,10 @@ EnemySpawner& BuildEnemySpawner(Object& root, Object& lanes) {
         spawner.spawnLanes.emplace_back(lane);
     }
     return spawner;
+}
+
+void BuildEnemies(GameScene& game) {
+    game.enemySpawner = BuildEnemySpawner(game.scene.AddObject("Enemies"), *game.enemyLanes);
 }
 
 } // namespace Morvale::Halcyn::Scenes

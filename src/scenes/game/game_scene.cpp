@@ -13,6 +13,7 @@ void BuildGameScene(Scene& scene) {
     BuildRoad(game);
     BuildDeadZoneWarning(game);
     BuildStages(game);
+    BuildEnemies(game);
     BuildFlow(game);
     BuildPauseScreen(game);
     BuildDeathScreen(game);

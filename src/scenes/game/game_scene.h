@@ -4,6 +4,10 @@
 #include "engine/scene/scene.h"
 #include "framework/prelude.h"
 
+namespace Morvale::Halcyn::Enemies {
+class EnemySpawner;
+}
+
 namespace Morvale::Halcyn::Game {
 class Collision;
 class GameState;
@@ -28,9 +32,10 @@ struct GameScene {
     Ref<Object> camera{};                      ///< camera: looks from the rig
     Ref<Game::GyroChecker> gyroChecker{};      ///< controls
     Ref<Game::World> world{};                  ///< road
-    Ref<Object> enemyLanes{};                  ///< stages: on the enemy spawner's line, without children
+    Ref<Object> enemyLanes{};                  ///< stages: on the enemy spawner's line, for its lanes
     Ref<Object> softLanes{};                   ///< stages: the same for the pickups
     Ref<Game::StageManager> stageManager{};    ///< stages
+    Ref<Enemies::EnemySpawner> enemySpawner{}; ///< enemies
     Ref<Game::InitState> initState{};          ///< flow
     Ref<Game::GameState> gameState{};          ///< flow
 };
@@ -45,6 +50,7 @@ void BuildControls(GameScene& game);
 void BuildRoad(GameScene& game);
 void BuildDeadZoneWarning(GameScene& game);
 void BuildStages(GameScene& game);
+void BuildEnemies(GameScene& game);
 void BuildFlow(GameScene& game);
 void BuildPauseScreen(GameScene& game);
 void BuildDeathScreen(GameScene& game);

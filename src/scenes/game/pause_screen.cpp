@@ -28,8 +28,9 @@ void BuildPauseScreen(GameScene& game) {
     const auto panel = Panel(overlay, "PausePanel", "PAUSE_TITLE", {.size = {460, 0}, .heading = Heading::Plate});
 
     MainButton(panel.body, "Resume", "PAUSE_RESUME", "play").OnClick(state, &PauseState::OnClickResume);
-    state.exitButton =
-        DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit").OnClick(state, &PauseState::OnClickMainMenu).GetObject();
+    state.exitButton = DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit")
+                           .OnClick(state, &PauseState::OnClickMainMenu)
+                           .GetObject();
     Divider(panel.body, Palette::line);
     AddKeyLegend(panel.body);
     overlay.GetObject().SetActive(false);
