@@ -61,6 +61,12 @@ Animator::Animator(const std::string& name) {
     transitions = asset.transitions;
 }
 
+Animator::Animator(const AssetNode& node) {
+    AnimatorAsset asset = AnimatorAsset::Read(node);
+    states.assign(asset.states.begin(), asset.states.end());
+    transitions = std::move(asset.transitions);
+}
+
 Animator& Animator::AddState(const AnimationClip& clip) {
     states.push_back(clip);
     return *this;

@@ -29,6 +29,8 @@ public:
     Animator() = default;
     /// With the states and transitions of assets/animations/NAME.json.
     explicit Animator(const std::string& name);
+    /// The same, out of a part of another asset.
+    explicit Animator(const AssetNode& node);
 
     /// Named after the clip. The first is where it starts.
     Animator& AddState(const AnimationClip& clip);

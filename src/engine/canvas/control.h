@@ -10,7 +10,7 @@ struct ControlTints {
     Color normal;
     Color hovered{1.3f, 1.3f, 1.3f, 1};
     Color pressed{0.75f, 0.75f, 0.75f, 1};
-    Color disabled{0.6f, 0.6f, 0.6f, 0.45f};
+    Color disabled{0.75f, 0.75f, 0.75f, 0.55f};
 };
 
 /// The base of the standard widgets: it follows the pointer and tints graphics to show its state.
