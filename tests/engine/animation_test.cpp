@@ -9,7 +9,8 @@ namespace {
 
 /// Along x, at an even speed, for one second.
 AnimationClip Slide(std::string name, float from, float to) {
-    return AnimationClip(std::move(name)).Key("", Animated::Position, {{0, Vec2(from, 0)}, {1, Vec2(to, 0), Ease::Linear}});
+    return AnimationClip(std::move(name))
+        .Key("", Animated::Position, {{0, Vec2(from, 0)}, {1, Vec2(to, 0), Ease::Linear}});
 }
 
 AnimationClip Parse(std::string_view json) {
@@ -57,9 +58,10 @@ TEST_F(Animation, AJsonClipDrivesACanvasOnUnscaledTimeAndEndsExactlyOnItsLastKey
 }
 
 TEST_F(Animation, MistakesAreReported) {
-    for (const char* json : {R"({"tracks": [{"property": "weight", "keys": [[0, 1]]}]})",
-                             R"({"tracks": [{"property": "alpha", "keys": []}]})",
-                             R"({"tracks": [{"property": "alpha", "keys": [[1, 0], [0, 1]]}]})", R"({"events": [[1]]})"})
+    for (const char* json :
+         {R"({"tracks": [{"property": "weight", "keys": [[0, 1]]}]})",
+          R"({"tracks": [{"property": "alpha", "keys": []}]})",
+          R"({"tracks": [{"property": "alpha", "keys": [[1, 0], [0, 1]]}]})", R"({"events": [[1]]})"})
         EXPECT_THROW(Parse(json), AssetError) << json;
 
     auto& player = object.Add<ClipPlayer>(AnimationClip("Clip").Key("Nobody", Animated::Scale, {{0, 1}, {1, 2}}));
@@ -122,7 +124,7 @@ TEST_F(Animation, AnAnimatorKeepsATriggerUntilATransitionUsesIt) {
                    "Out": {"tracks": [{"property": "position", "keys": [[0, [0, 0]], [1, [60, 0], "linear"]]}]},
                    "Back": {"reverse": "Out", "events": [[1, "e"]]}},
         "transitions": [{"from": "Idle", "to": "Out", "trigger": "Go"}, {"from": "Out", "to": "Back", "atEnd": true}]})",
-        "animator.json"));
+                                                           "animator.json"));
     animator.After("Back", "Idle");
     Listen(animator, "e");
     animator.SetTrigger("Go");
@@ -146,7 +148,8 @@ TEST_F(Animation, AnAnimatorKeepsATriggerUntilATransitionUsesIt) {
 
 TEST_F(Animation, AFlagDoesNotRestartItsStateAndABlendStartsFromThePresentPose) {
     auto& animator = object.Add<Animator>().AddState(Slide("Hidden", 0, 0)).AddState(Slide("Shown", 0, 60));
-    animator.OnFlag("Shown", true, "Shown").AddTransition({.to = "Hidden", .flag = "Shown", .flagValue = false, .blend = 2});
+    animator.OnFlag("Shown", true, "Shown")
+        .AddTransition({.to = "Hidden", .flag = "Shown", .flagValue = false, .blend = 2});
     animator.SetFlag("Shown", true);
     Seconds(0.5);
     EXPECT_NEAR(X(), 30, 0.01f);

@@ -21,22 +21,25 @@ using SpriteArt = EngineTest;
 
 TEST_F(SpriteArt, ShapesCoverTheAreaThatGeometrySays) {
     constexpr float pi = std::numbers::pi_v<float>;
-    for (const auto& [shapes, area] : std::vector<std::pair<std::string, float>>{
-             {R"({"path": "M2,2h10v5H2z", "fill": "#ffffff"})", 50},
-             {R"({"path": "m0 0 10 0-10 10z m12 12h2v2h-2z", "fill": "#ffffff"})", 54},
-             {R"({"path": "M10 10h8a8 8 0 11-8-8Z", "fill": "#ffffff"})", 48 * pi},
-             {R"({"path": "M10 10h8a8 8 0 0 0-8-8Z", "fill": "#ffffff"})", 16 * pi},
-             {R"({"path": "M2 10A1 1 0 0 1 18 10Z", "fill": "#ffffff"})", 32 * pi},
-             {R"({"path": "M0 10Q5 0 10 10T20 10", "fill": "#ffffff"})", 200.0f / 3},
-             {R"({"path": "M0 0h20v20H0zM5 5h10v10H5z", "fill": "#ffffff", "evenOdd": true})", 300},
-             {R"({"path": "M5 10h10", "stroke": "#ffffff", "width": 4})", 40 + 4 * pi},
-             {R"({"path": "M5 10h10", "stroke": "#ffffff", "width": 4, "cap": "butt"})", 40},
-             {R"({"rect": [5, 5, 10, 10], "stroke": "#ffffff", "width": 2, "join": "miter"})", 80},
-             {R"({"rect": [0, 0, 20, 20, 5], "fill": "#ffffff", "opacity": 0.5})", 150 + 12.5f * pi},
-             {R"({"rect": [-9, -9, 99, 99], "fill": "#ffffff"}, {"circle": [10, 10, 5], "fill": "#000000", "erase": true})", 400 - 25 * pi},
-             {R"({"rect": [9, 1, 2, 3], "fill": "#ffffff", "repeat": 5})", 30},
-             {R"({"rect": [6, 6, 8, 8], "fill": "#ffffff", "blur": 4})", 64},
-             {R"({"rect": [0, 0, 20, 20], "fill": {"linear": [0, 0, 10, 0], "stops": [[0, "#ffffff"], [1, "#ffffff00"]]}})", 100}}) {
+    for (
+        const auto& [shapes, area] : std::vector<std::pair<std::string, float>>{
+            {R"({"path": "M2,2h10v5H2z", "fill": "#ffffff"})", 50},
+            {R"({"path": "m0 0 10 0-10 10z m12 12h2v2h-2z", "fill": "#ffffff"})", 54},
+            {R"({"path": "M10 10h8a8 8 0 11-8-8Z", "fill": "#ffffff"})", 48 * pi},
+            {R"({"path": "M10 10h8a8 8 0 0 0-8-8Z", "fill": "#ffffff"})", 16 * pi},
+            {R"({"path": "M2 10A1 1 0 0 1 18 10Z", "fill": "#ffffff"})", 32 * pi},
+            {R"({"path": "M0 10Q5 0 10 10T20 10", "fill": "#ffffff"})", 200.0f / 3},
+            {R"({"path": "M0 0h20v20H0zM5 5h10v10H5z", "fill": "#ffffff", "evenOdd": true})", 300},
+            {R"({"path": "M5 10h10", "stroke": "#ffffff", "width": 4})", 40 + 4 * pi},
+            {R"({"path": "M5 10h10", "stroke": "#ffffff", "width": 4, "cap": "butt"})", 40},
+            {R"({"rect": [5, 5, 10, 10], "stroke": "#ffffff", "width": 2, "join": "miter"})", 80},
+            {R"({"rect": [0, 0, 20, 20, 5], "fill": "#ffffff", "opacity": 0.5})", 150 + 12.5f * pi},
+            {R"({"rect": [-9, -9, 99, 99], "fill": "#ffffff"}, {"circle": [10, 10, 5], "fill": "#000000", "erase": true})",
+             400 - 25 * pi},
+            {R"({"rect": [9, 1, 2, 3], "fill": "#ffffff", "repeat": 5})", 30},
+            {R"({"rect": [6, 6, 8, 8], "fill": "#ffffff", "blur": 4})", 64},
+            {R"({"rect": [0, 0, 20, 20], "fill": {"linear": [0, 0, 10, 0], "stops": [[0, "#ffffff"], [1, "#ffffff00"]]}})",
+             100}}) {
         float covered = 0;
         for (const Pixel& pixel : ArtOf(shapes).Rasterise({80, 40}).pixels)
             covered += pixel.a / 255.0f / 8;
@@ -52,7 +55,9 @@ TEST_F(SpriteArt, MistakesAreAssetErrorsAndEveryShippedSpriteShowsSomething) {
     EXPECT_THROW(Sprite("no such sprite"), AssetError);
 
     for (const std::string& name : Sprite::Names())
-        EXPECT_TRUE(std::ranges::any_of(Sprite(name).Art()->Rasterise({32, 32}).pixels, [](Pixel p) { return p.a > 0; })) << name;
+        EXPECT_TRUE(std::ranges::any_of(Sprite(name).Art()->Rasterise({32, 32}).pixels, [](Pixel p) {
+            return p.a > 0;
+        })) << name;
 }
 
 class CanvasDrawing : public EngineTest {
@@ -93,11 +98,23 @@ TEST_F(CanvasDrawing, OrderAlphaClippingFillsAndSlicesReachTheScreen) {
 
     for (const IVec2& size : {IVec2(1280, 720), IVec2(2560, 1440)}) {
         Shoot(size);
-        for (const auto& [point, color] : std::vector<std::pair<Vec2, unsigned>>{
-                 {{75, 50}, red},    {{125, 50}, blue},  {{250, 50}, 0x330000}, {{499, 99}, red},   {{500, 50}, black},
-                 {{450, 100}, black}, {{675, 50}, red},   {{674, 50}, black},    {{875, 75}, red},   {{840, 20}, red},
-                 {{820, 40}, black}, {{825, 75}, black}, {{1050, 0}, blue},     {{1050, 1}, 0xb8},  {{1050, 50}, 0xb8},
-                 {{1001, 98}, black}, {{1008, 92}, 0xb8}})
+        for (const auto& [point, color] : std::vector<std::pair<Vec2, unsigned>>{{{75, 50}, red},
+                                                                                 {{125, 50}, blue},
+                                                                                 {{250, 50}, 0x330000},
+                                                                                 {{499, 99}, red},
+                                                                                 {{500, 50}, black},
+                                                                                 {{450, 100}, black},
+                                                                                 {{675, 50}, red},
+                                                                                 {{674, 50}, black},
+                                                                                 {{875, 75}, red},
+                                                                                 {{840, 20}, red},
+                                                                                 {{820, 40}, black},
+                                                                                 {{825, 75}, black},
+                                                                                 {{1050, 0}, blue},
+                                                                                 {{1050, 1}, 0xb8},
+                                                                                 {{1050, 50}, 0xb8},
+                                                                                 {{1001, 98}, black},
+                                                                                 {{1008, 92}, 0xb8}})
             EXPECT_EQ(At(point), color) << point.x << ", " << point.y << " at width " << size.x;
     }
 }
@@ -118,7 +135,8 @@ TEST_F(CanvasDrawing, TheShowcaseFitsEveryShapeOfScreenInAFewBatches) {
         Shoot(size);
         if (const char* folder = std::getenv("HALCYN_SHOTS"))
             std::ofstream(fmt::format("{}/canvas_{}x{}.png", folder, size.x, size.y)) << picture.ToPng();
-        EXPECT_EQ(Inspection::OverflowingTexts(), std::vector<std::string>{"Cut off with an ellipsis when the line is too long for it"});
+        EXPECT_EQ(Inspection::OverflowingTexts(),
+                  std::vector<std::string>{"Cut off with an ellipsis when the line is too long for it"});
         Painter painter;
         painter.PaintCanvases();
         EXPECT_LE(painter.Batches().size(), 8);

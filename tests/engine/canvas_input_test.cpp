@@ -125,9 +125,14 @@ TEST_F(CanvasInput, WhatStopsThePointer) {
         {"a faded group", true, [](auto&, LayoutRect& cover) { cover.Add<Image>(), cover.Add<CanvasGroup>(0); }},
         {"a lower canvas", true, [](auto&, LayoutRect& cover) { cover.Add<Image>(), cover.Add<Canvas>(-1); }},
         {"a clipped image", true,
-         [](auto&, LayoutRect& cover) { cover.Sized({4, 4}).Add<RectClip>(), AddRect(cover, "Big").Stretch(-2000).Add<Image>(); }},
+         [](auto&, LayoutRect& cover) {
+             cover.Sized({4, 4}).Add<RectClip>(), AddRect(cover, "Big").Stretch(-2000).Add<Image>();
+         }},
         {"its own group", false, [](LayoutRect& target, auto&) { target.Add<CanvasGroup>().interactable = false; }},
-        {"turned away", false, [](LayoutRect& target, auto&) { target.GetObject().Rotate({0, 0, 90}); }},
+        {"turned away", false,
+         [](LayoutRect& target, auto&) {
+             target.GetObject().Rotate({0, 0, 90});
+         }},
         {"scaled to nothing", false, [](LayoutRect& target, auto&) { target.GetObject().SetLocalScale(Vec3(0)); }},
     };
     for (const auto& [name, reached, arrange] : cases) {

@@ -23,8 +23,10 @@ protected:
 
 TEST_F(CanvasLayout, TheReferenceSizeAlwaysFitsAndAnchorsFollowTheWindow) {
     auto& corner = AddRect(canvas, "Corner").Pin(Anchor::topRight, {100, 50}, {-10, -10});
-    for (const auto& [pixels, units] : std::vector<std::pair<IVec2, Vec2>>{
-             {{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}, {{3840, 2160}, {1280, 720}}, {{0, 0}, {1280, 1280}}}) {
+    for (const auto& [pixels, units] : std::vector<std::pair<IVec2, Vec2>>{{{1024, 768}, {1280, 960}},
+                                                                           {{2520, 1080}, {1680, 720}},
+                                                                           {{3840, 2160}, {1280, 720}},
+                                                                           {{0, 0}, {1280, 1280}}}) {
         runtime->SetScreenSize(pixels);
         Frames();
         EXPECT_TRUE(Covers(corner, units - Vec2(110, 60), units - Vec2(10)));
