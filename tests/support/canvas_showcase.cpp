@@ -92,7 +92,7 @@ WidgetSkin PlainSkin() {
 void BuildCanvasShowcase(Scene& scene) {
     const WidgetSkin skin = PlainSkin();
     auto& panel = AddRect(AddCanvas(scene, "Showcase"), "Panel").Pin(Anchor::topLeft, {820, 0}, {24, -24});
-    panel.Add<Image>(skin.frame, skin.list.WithAlpha(0.9f)).borderScale = 2;
+    panel.Add<Image>(skin.frame, Color::Hex(0x141b2b, 0.9f)).borderScale = 2;
     panel.Add<HorizontalLayout>(28, Margins(24));
     panel.Add<ContentFitter>(FitSides::Height);
 

@@ -14,7 +14,7 @@ struct WidgetSkin {
     Sprite check;
     Sprite arrow; ///< pointing down
     Color surface = Color::Hex(0x26324a);
-    Color list = Color::Hex(0x141b2b); ///< behind an open drop-down
+    Color list = Color::Hex(0x2f3e5c); ///< behind an open drop-down
     Color accent = Color::Hex(0x42d0ff);
     Color content = Colors::white;
     float fontSize = 20;
