@@ -47,6 +47,9 @@ protected:
 private:
     friend class HalcynEvents;
 
+    void Expire();
+    void FinishOrRestart();
+
     Owner invocator;
     std::function<float()> getDelay;
     bool repeatable = false;

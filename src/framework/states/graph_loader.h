@@ -54,10 +54,13 @@ namespace MorvaleTools::StateMachine {
 
 class State;
 class StateDriver;
+class StateLink;
 
 // Every mistake is an `AssetError` that names the file and the node.
 
 void LoadSceneGraph(StateDriver& driver, const AssetNode& graph, const std::vector<State*>& sceneStates);
 void LoadTopLevelGraph(StateDriver& driver, const AssetNode& graph);
+/// What can be checked only once a top-level node has its scene: that the two graphs fit at the scene's exits.
+void CheckSceneExits(const StateDriver& topLevel, const StateLink& sceneNode);
 
 } // namespace MorvaleTools::StateMachine

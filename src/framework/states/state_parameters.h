@@ -29,6 +29,7 @@ public:
     void ResetTriggers() { triggers.clear(); }
 
     void DeclareParameter(StateParameter parameter) { parameters.push_back(std::move(parameter)); }
+    const StateParameter* FindParameter(std::string_view name) const;
     /// Throws when the state has none of that name.
     const StateParameter& GetParameter(std::string_view name) const;
 

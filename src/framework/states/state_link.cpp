@@ -1,0 +1,94 @@
+#include "framework/states/state_link.h"
+
+#include "framework/states/state_driver.h"
+
+namespace MorvaleTools::StateMachine {
+namespace {
+
+/// Afterwards `into` holds whenever either did.
+void Merge(Transition& into, const Transition& other) {
+    if (into.conditions.empty() || other.conditions.empty())
+        into.conditions.clear();
+    else
+        into.conditions.insert(into.conditions.end(), other.conditions.begin(), other.conditions.end());
+}
+
+void Add(std::vector<StateTransition>& list, StateTransition added) {
+    const auto same = std::ranges::find(list, added.toState, &StateTransition::toState);
+    if (same == list.end())
+        list.push_back(std::move(added));
+    else
+        Merge(same->transition, added.transition);
+}
+
+void Remove(std::vector<StateTransition>& list, const StatePath& target) {
+    std::erase_if(list, [&](const StateTransition& listed) { return listed.toState == target; });
+}
+
+} // namespace
+
+StateParameters* StateLink::Parameters() const {
+    State* component = isDriver ? behaviour.Get() : state.Get();
+    return component ? &component->Parameters() : nullptr;
+}
+
+const StatePath* StateLink::CheckTransitions() const {
+    const StatePath* target = CheckTransitions(transitions);
+    return target ? target : CheckTransitions(nestedTransitions);
+}
+
+const StatePath* StateLink::CheckTransitions(const std::vector<StateTransition>& list) const {
+    if (const StateParameters* parameters = Parameters())
+        for (const StateTransition& candidate : list)
+            if (candidate.transition.Evaluate(*parameters))
+                return &candidate.toState;
+    return nullptr;
+}
+
+const StatePath* StateLink::CheckForwardTransitions() const {
+    if (const StateParameters* parameters = Parameters())
+        for (const SubState& candidate : subStates)
+            if (candidate.transitionTo.Evaluate(*parameters))
+                return &candidate.path;
+    return nullptr;
+}
+
+bool StateLink::CheckBackwardTransitions(const StateLink& current, const StateDriver& driver) const {
+    if (const StateParameters* parameters = current.Parameters())
+        for (const SubState& candidate : subStates)
+            if (driver.IsFurthestExit(current, candidate.path))
+                return candidate.transitionFrom.Evaluate(*parameters);
+    return false;
+}
+
+void StateLink::AddTransition(StateTransition transition) {
+    if (path.Levels() == 1)
+        return;
+    if (isMachine)
+        throw std::logic_error(fmt::format("The machine{} is left through its exit's nested transitions", path.ToString()));
+    Add(transitions, std::move(transition));
+}
+
+void StateLink::AddNestedTransition(StateTransition transition) {
+    Add(nestedTransitions, std::move(transition));
+}
+
+void StateLink::AddSubState(SubState subState) {
+    const auto same = std::ranges::find(subStates, subState.path, &SubState::path);
+    if (same == subStates.end()) {
+        subStates.push_back(std::move(subState));
+    } else {
+        Merge(same->transitionTo, subState.transitionTo);
+        Merge(same->transitionFrom, subState.transitionFrom);
+    }
+}
+
+void StateLink::RemoveTransition(const StatePath& target) {
+    Remove(transitions, target);
+}
+
+void StateLink::RemoveNestedTransition(const StatePath& target) {
+    Remove(nestedTransitions, target);
+}
+
+} // namespace MorvaleTools::StateMachine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/states/state_machine_behaviour.h"
+#include "framework/states/state_path.h"
+#include "framework/states/transition.h"
+
+namespace MorvaleTools::StateMachine {
+
+class StateDriver;
+
+struct StateTransition {
+    StatePath toState;
+    Transition transition;
+};
+
+struct SubState {
+    StatePath path;
+    Transition transitionTo;   ///< opens it; evaluated on the node under it
+    Transition transitionFrom; ///< closes it; evaluated on the sub-state
+};
+
+/// A node of a graph: a state, a machine that groups other nodes or, at the top level, a scene.
+class StateLink {
+public:
+    std::string_view Name() const { return path.Last(); }
+    /// Null when its component is missing or destroyed.
+    StateParameters* Parameters() const;
+
+    // The checks give the first target whose transition holds, or null.
+
+    /// Its own transitions, then the nested ones.
+    const StatePath* CheckTransitions() const;
+    const StatePath* CheckTransitions(const std::vector<StateTransition>& list) const;
+    const StatePath* CheckForwardTransitions() const;
+    /// Whether `current`, open over this node, is to close.
+    bool CheckBackwardTransitions(const StateLink& current, const StateDriver& driver) const;
+
+    // There is one entry for each target: adding it again adds the conditions to those it has.
+
+    /// Throws for a machine, but ignores the root.
+    void AddTransition(StateTransition transition);
+    void AddNestedTransition(StateTransition transition);
+    void AddSubState(SubState subState);
+    void RemoveTransition(const StatePath& target);
+    void RemoveNestedTransition(const StatePath& target);
+
+    StatePath path;
+    bool isMachine = false;
+    bool endsItself = false; ///< nothing is evaluated until the state is `ReadyToEnd`
+    std::optional<StatePath> entryPath;
+    std::vector<StatePath> exitPaths;
+    Ref<State> state;
+    std::vector<StateTransition> transitions;
+    std::vector<StateTransition> nestedTransitions; ///< those of the machines whose furthest exit this is
+    std::vector<SubState> subStates;
+    std::optional<AssetNode> source; ///< where mistakes are reported
+
+    bool isDriver = false; ///< a top-level node; the fields below are for these alone
+    std::string scene;
+    std::string behaviourName;
+    Ref<StateMachineBehaviour> behaviour; ///< bound when the scene is entered
+    bool additive = false;
+    bool loadAsync = false;
+};
+
+} // namespace MorvaleTools::StateMachine
