@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include "framework/layers.h"
+#include "framework/states/state_manager.h"
+#include "framework/utils/fix_culture_runtime.h"
+#include "framework/utils/loading_chronometer.h"
 #include "scenes/catalogue.h"
 
 namespace Morvale::Halcyn::App {
@@ -9,7 +12,10 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     : runtime(std::move(services), screenSize) {
     Global<Settings>() = std::move(settings);
     Layers::ApplyCollisionRules();
+    FixCultureRuntime::FixCulture();
+    LoadingChronometer::Init();
     Scenes::RegisterScenes();
+    StateManager::Initialize();
 }
 
 Application::~Application() {

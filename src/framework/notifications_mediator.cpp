@@ -2,7 +2,8 @@
 
 namespace Morvale::Halcyn::Framework {
 
-void NotificationsMediator::SetNotification(int triggerInSecond, const NotificationTexts& texts, NotificationProfile type, bool sameID) {
+void NotificationsMediator::SetNotification(int triggerInSecond, const NotificationTexts& texts,
+                                            NotificationProfile type, bool sameID) {
     if (HasInstance())
         Instance().simpleNotificationEvent(triggerInSecond, texts, type, sameID);
 }

@@ -15,7 +15,8 @@ std::string_view NameAmong(Enum value, std::initializer_list<std::string_view> n
 } // namespace
 
 std::string_view ToString(BonusType type) {
-    return NameAmong(type, {"Soft", "Magnet", "Multiplicator", "Shield", "Slowmotion", "Shockwave", "MultiplicatedSoft"});
+    return NameAmong(type,
+                     {"Soft", "Magnet", "Multiplicator", "Shield", "Slowmotion", "Shockwave", "MultiplicatedSoft"});
 }
 
 std::string_view ToString(InputMode mode) {

@@ -8,7 +8,6 @@ namespace Morvale::Halcyn::Scenes {
 void RegisterScenes() {
     auto& scenes = SceneManager::Instance();
     scenes.Register("PreLoading", BuildServices);
-    scenes.Load("PreLoading");
 }
 
 } // namespace Morvale::Halcyn::Scenes

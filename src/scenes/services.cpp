@@ -1,11 +1,31 @@
 #include "scenes/services.h"
 
 #include "engine/scene/scene.h"
+#include "framework/events/halcyn_events.h"
+#include "framework/game_settings.h"
+#include "framework/notifications_mediator.h"
+#include "framework/product.h"
+#include "framework/scenes_manager.h"
+#include "framework/settings.h"
+#include "framework/utils/runtime_player_settings.h"
+#include "framework/utils/screen_shot.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
 
-void BuildFrameworkServices([[maybe_unused]] Scene& scene) {}
+void BuildFrameworkServices(Scene& scene) {
+    scene.AddObject("HalcynEvents").Add<HalcynEvents>();
+    scene.AddObject("ScenesManager").Add<ScenesManager>();
+    scene.AddObject("NotificationsMediator").Add<NotificationsMediator>();
+
+    Object& settings = scene.AddObject("GameSettings");
+    settings.Add<GameSettings>();
+    settings.Add<RuntimePlayerSettings>().UpdateValues(Product::version, Product::buildNumber,
+                                                       std::to_string(Product::buildNumber));
+
+    if (Settings::Current().developerTools)
+        scene.AddObject("ScreenShot").Add<ScreenShot>();
+}
 
 void BuildDataServices([[maybe_unused]] Scene& scene) {}
 

@@ -13,6 +13,8 @@ void AddInputCommands(Driver& driver);
 
 void AddInspectionCommands(Driver& driver);
 
+void AddFrameworkCommands(Driver& driver);
+
 void AddDrawingCommands(Driver& driver);
 
 void AddCanvasCommands(Driver& driver);

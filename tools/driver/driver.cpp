@@ -16,6 +16,7 @@ Driver::Driver(DriverOptions chosen)
     AddTimeCommands(*this);
     AddInputCommands(*this);
     AddInspectionCommands(*this);
+    AddFrameworkCommands(*this);
     AddDrawingCommands(*this);
     AddCanvasCommands(*this);
     Start();

@@ -9,7 +9,8 @@ namespace {
 /// An action that has yet to run or to be aborted; only one of the two happens, once.
 struct Pending {
     Pending(Action action, Action onAbort, OptionalOwner owner, Condition predicate = {})
-        : action(std::move(action)), onAbort(std::move(onAbort)), owner(std::move(owner)), predicate(std::move(predicate)) {}
+        : action(std::move(action)), onAbort(std::move(onAbort)), owner(std::move(owner)),
+          predicate(std::move(predicate)) {}
 
     Action Settle() {
         settled = true;
@@ -110,7 +111,8 @@ void PredicatedEvent(Condition condition, Action action, OptionalOwner owner) {
     AbortablePredicatedEvent(std::move(condition), std::move(action), {}, 0, std::move(owner));
 }
 
-Action AbortablePredicatedEvent(Condition condition, Action onSuccess, Action onAbort, float autoAbortTime, OptionalOwner owner) {
+Action AbortablePredicatedEvent(Condition condition, Action onSuccess, Action onAbort, float autoAbortTime,
+                                OptionalOwner owner) {
     const auto event = std::make_shared<Pending>(std::move(onSuccess), std::move(onAbort), owner, std::move(condition));
     if (event->predicate()) {
         TryAction(event->Settle());

@@ -35,7 +35,8 @@ Action AbortableTimeEvent(Action action, Action onAbort, float delay, OptionalOw
 
 /// The condition is first tested at once, unguarded. One that fails later is logged as a warning and dropped.
 void PredicatedEvent(Condition condition, Action action, OptionalOwner owner = {});
-Action AbortablePredicatedEvent(Condition condition, Action onSuccess, Action onAbort, float autoAbortTime, OptionalOwner owner = {});
+Action AbortablePredicatedEvent(Condition condition, Action onSuccess, Action onAbort, float autoAbortTime,
+                                OptionalOwner owner = {});
 
 /// Switched off, the guard lets failures through.
 void SetCatchExceptions(bool value);
@@ -43,7 +44,8 @@ void ErrorOnExceptionCaught(const std::exception& failure);
 void WarningOnExceptionCaught(const std::exception& failure);
 
 /// False when `func` fails. `close` runs last, unless a failure passes with the guard switched off.
-bool TryFunc(const Condition& func, const Action& close = {}, const FailureHandler& onExceptionCaught = ErrorOnExceptionCaught);
+bool TryFunc(const Condition& func, const Action& close = {},
+             const FailureHandler& onExceptionCaught = ErrorOnExceptionCaught);
 void TryAction(const Action& action, const Action& close = {});
 
 /// A gate that holds actions back until it is opened. They run unguarded.

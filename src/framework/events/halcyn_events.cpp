@@ -49,7 +49,9 @@ Events::OptionalOwner OwnerIfLive(const Owner& invocator) {
 void HalcynEvents::RegisterKind(const Tracked& invocator, HalcynEventType type, const std::type_info& kind) {
     HalcynEvent& entry = EnsureEntry(type, kind);
     if (entry.Initialized())
-        throw std::logic_error(fmt::format("An invocator has already been set for the event {}. Please call Register() only once per event type", ToString(type)));
+        throw std::logic_error(fmt::format(
+            "An invocator has already been set for the event {}. Please call Register() only once per event type",
+            ToString(type)));
     entry.SetInvocator(invocator);
 }
 
@@ -60,7 +62,8 @@ void HalcynEvents::SubscribeKind(const Tracked& subscriber, HalcynEventType type
         entry.AddSubscriber(subscriber, std::move(handler));
 }
 
-void HalcynEvents::Raise(const Tracked* invocator, HalcynEventType type, const std::type_info& kind, const void* payload) {
+void HalcynEvents::Raise(const Tracked* invocator, HalcynEventType type, const std::type_info& kind,
+                         const void* payload) {
     const HalcynEvent* entry = FindEntry(type);
     if (!entry)
         return;
@@ -71,7 +74,8 @@ void HalcynEvents::Raise(const Tracked* invocator, HalcynEventType type, const s
     if (!kindMatches)
         return;
     if (!invocator && entry->Initialized())
-        throw std::logic_error("Can't invoke unmanaged an event that has been registered. Please do not register the event or use plain old Invoke.");
+        throw std::logic_error("Can't invoke unmanaged an event that has been registered. Please do not register the "
+                               "event or use plain old Invoke.");
     entry->CallSubscribers(payload);
 }
 
@@ -113,10 +117,12 @@ void HalcynEvents::InvokeGameUpdate() {
 }
 
 void HalcynEvents::SubscribeToGameUpdate(const Tracked& owner, Action callback, std::any tag) {
-    Global<GameTick>().subscribers.push_back(std::make_shared<GameTick::Subscriber>(GameTick::Subscriber{owner, std::move(callback), std::move(tag)}));
+    Global<GameTick>().subscribers.push_back(
+        std::make_shared<GameTick::Subscriber>(GameTick::Subscriber{owner, std::move(callback), std::move(tag)}));
 }
 
-void HalcynEvents::UnsubscribeFromGameUpdate(const Tracked& owner, const std::function<bool(const std::any&)>& matches) {
+void HalcynEvents::UnsubscribeFromGameUpdate(const Tracked& owner,
+                                             const std::function<bool(const std::any&)>& matches) {
     for (const auto& subscriber : Global<GameTick>().subscribers | std::views::reverse) {
         if (subscriber->owner == &owner && (!matches || matches(subscriber->tag))) {
             subscriber->owner = nullptr;
@@ -142,7 +148,8 @@ void HalcynEvents::TimeEvent(const Tracked& invocator, Action action, float dela
     Events::TimeEvent(std::move(action), delay, invocator);
 }
 
-HalcynEvents::Action HalcynEvents::AbortableTimeEvent(const Tracked& invocator, Action onTime, Action onAbort, float delay) {
+HalcynEvents::Action HalcynEvents::AbortableTimeEvent(const Tracked& invocator, Action onTime, Action onAbort,
+                                                      float delay) {
     return Events::AbortableTimeEvent(std::move(onTime), std::move(onAbort), delay, invocator);
 }
 
@@ -150,8 +157,10 @@ void HalcynEvents::PredicatedEvent(Owner invocator, Condition condition, Action 
     Events::PredicatedEvent(std::move(condition), std::move(action), OwnerIfLive(invocator));
 }
 
-HalcynEvents::Action HalcynEvents::AbortablePredicatedEvent(Owner invocator, Condition condition, Action onMatch, Action onAbort, float autoAbortDelay) {
-    return Events::AbortablePredicatedEvent(std::move(condition), std::move(onMatch), std::move(onAbort), autoAbortDelay, OwnerIfLive(invocator));
+HalcynEvents::Action HalcynEvents::AbortablePredicatedEvent(Owner invocator, Condition condition, Action onMatch,
+                                                            Action onAbort, float autoAbortDelay) {
+    return Events::AbortablePredicatedEvent(std::move(condition), std::move(onMatch), std::move(onAbort),
+                                            autoAbortDelay, OwnerIfLive(invocator));
 }
 
 void HalcynEvents::OnFrame() {

@@ -88,11 +88,13 @@ bool CompiledFormula::CheckExpression(Tokens& tokens) {
         const bool afterNumber = previous && !previous->mathOperator;
         if (!token.mathOperator) {
             if (afterNumber)
-                return Error(fmt::format("Could not parse expression, invalid numeric sequence: {} {}", numberText(*previous), numberText(token)));
+                return Error(fmt::format("Could not parse expression, invalid numeric sequence: {} {}",
+                                         numberText(*previous), numberText(token)));
         } else if (!afterNumber && token.mathOperator->symbol == "-") {
             token.mathOperator = FormulaOperator::At("_");
         } else if (!afterNumber && previous && !token.mathOperator->unary) {
-            return Error(fmt::format("Could not parse expression, invalid operator sequence: {} {}", previous->mathOperator->symbol, token.mathOperator->symbol));
+            return Error(fmt::format("Could not parse expression, invalid operator sequence: {} {}",
+                                     previous->mathOperator->symbol, token.mathOperator->symbol));
         }
         previous = &token;
     }

@@ -14,16 +14,19 @@ using StringUtils::ReplaceAll;
 
 /// In order: a name comes before the shorter ones that it contains.
 constexpr std::pair<std::string_view, std::string_view> replacements[] = {
-    {" ", ""}, {"_", ""}, {"²", "^2"}, {"³", "^3"}, {"sqrt(", "√("}, {"floor(", ";("}, {"ceil(", ":("}, {"abs(", "!("},
-    {"sign(", "§("}, {"round(", "¤("}, {"atan2(", "~("}, {"acos(", "[("}, {"asin(", "]("}, {"atan(", "&("},
-    {"random(", "#("}, {"log10(", "`("}, {"log(", "=("}, {"ln(", "@("}, {"sin(", "{("}, {"cos(", "}("}, {"tan(", "|("},
-    {"min(", "<("}, {"max(", ">("}};
+    {" ", ""},       {"_", ""},       {"²", "^2"},       {"³", "^3"},      {"sqrt(", "√("},  {"floor(", ";("},
+    {"ceil(", ":("}, {"abs(", "!("},  {"sign(", "§("},   {"round(", "¤("}, {"atan2(", "~("}, {"acos(", "[("},
+    {"asin(", "]("}, {"atan(", "&("}, {"random(", "#("}, {"log10(", "`("}, {"log(", "=("},   {"ln(", "@("},
+    {"sin(", "{("},  {"cos(", "}("},  {"tan(", "|("},    {"min(", "<("},   {"max(", ">("}};
 
 constexpr std::string_view commaOperators = "<>~#=";
 
 /// The last two can only come from an argument's value, as the formula itself is in lower case.
-constexpr std::pair<std::string_view, float> constants[] = {
-    {"e", e}, {"π", pi}, {"φ", phi}, {"Infinity", std::numeric_limits<float>::infinity()}, {"NaN", std::numeric_limits<float>::quiet_NaN()}};
+constexpr std::pair<std::string_view, float> constants[] = {{"e", e},
+                                                            {"π", pi},
+                                                            {"φ", phi},
+                                                            {"Infinity", std::numeric_limits<float>::infinity()},
+                                                            {"NaN", std::numeric_limits<float>::quiet_NaN()}};
 
 std::string Normalise(std::string_view formula, bool discardOperators) {
     std::string text = StringUtils::ToLower(StringUtils::Trim(formula));

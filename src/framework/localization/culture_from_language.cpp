@@ -36,7 +36,8 @@ const std::string& Culture() {
 
 std::string FormatDateTime(Platform::UtcTime moment) {
     const Platform::UtcTime local = moment + Services().clock->LocalOffset(moment);
-    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, Culture().c_str()));
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, Culture().c_str()));
     if (!format)
         return Morvale::Halcyn::Framework::DateAndTime::ToText(local);
 

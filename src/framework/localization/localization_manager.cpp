@@ -14,7 +14,9 @@ using Morvale::Halcyn::Data::Difficulty;
 using Morvale::Halcyn::Framework::StringUtils::ReplaceAll;
 
 LocalizationManager::LocalizationManager(std::vector<std::string> languages) : languages(std::move(languages)) {
-    providers["PLAYER_LEVEL_X"] = [] { return MakeTextArguments(AllStats::Global().playerLevel[Difficulty::Current()].Value()); };
+    providers["PLAYER_LEVEL_X"] = [] {
+        return MakeTextArguments(AllStats::Global().playerLevel[Difficulty::Current()].Value());
+    };
 }
 
 void LocalizationManager::OnInstanceWake() {
@@ -25,7 +27,8 @@ bool LocalizationManager::HasKey(const std::string& key) {
     return IsReady() && Instance().localizedDictionary.contains(key);
 }
 
-std::string LocalizationManager::GetLocalizedText(const std::string& key, bool useUnicode, bool preventOrphans, const TextArguments& forcedArgs) {
+std::string LocalizationManager::GetLocalizedText(const std::string& key, bool useUnicode, bool preventOrphans,
+                                                  const TextArguments& forcedArgs) {
     if (!IsReady())
         return "";
     if (!HasKey(key))
@@ -33,12 +36,14 @@ std::string LocalizationManager::GetLocalizedText(const std::string& key, bool u
 
     const LocalizationManager& manager = Instance();
     std::string text = manager.localizedDictionary.at(key);
-    const TextArguments arguments = forcedArgs.empty() && manager.providers.contains(key) ? manager.providers.at(key)() : forcedArgs;
+    const TextArguments arguments =
+        forcedArgs.empty() && manager.providers.contains(key) ? manager.providers.at(key)() : forcedArgs;
     if (!arguments.empty()) {
         if (auto formatted = FormatText(text, arguments))
             text = std::move(*formatted);
         else
-            Log::Error("The {} text of {} cannot be formatted with {} argument(s)", manager.currentLanguage, key, arguments.size());
+            Log::Error("The {} text of {} cannot be formatted with {} argument(s)", manager.currentLanguage, key,
+                       arguments.size());
     }
     return PreventOrphans(ReplaceAll(std::move(text), "\\n", "\n"), useUnicode, preventOrphans);
 }

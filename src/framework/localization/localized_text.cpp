@@ -1,6 +1,6 @@
 #include "framework/localization/localized_text.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/rich_text.h"
 
 namespace MorvaleTools::Localization {
 
@@ -23,7 +23,7 @@ void LocalizedText::UpdateKey(std::string newKey, TextArguments args) {
 }
 
 std::string LocalizedText::GetText() const {
-    return textRef ? textRef->GetText() : "";
+    return textRef ? textRef->Text() : "";
 }
 
 void LocalizedText::OnWake() {
@@ -48,7 +48,7 @@ void LocalizedText::OnDestroy() {
 
 bool LocalizedText::FindTarget() {
     if (!textRef)
-        textRef = GetObject().Find<Text>();
+        textRef = GetObject().Find<RichText>();
     if (!textRef)
         Log::Error("The localized text on {} has no text component to write to", GetObject().name);
     return static_cast<bool>(textRef);

@@ -3,7 +3,7 @@
 #include "framework/localization/localization_manager.h"
 
 namespace Engine {
-class Text;
+class RichText;
 }
 
 namespace MorvaleTools::Localization {
@@ -25,7 +25,7 @@ public:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    Ref<Text> textRef; ///< the text on the same object unless set
+    Ref<RichText> textRef; ///< the text on the same object unless set
     std::string key;
     bool overrideForcedArgs = false; ///< always format with `defaultForcedArgs`
     TextArguments defaultForcedArgs;

@@ -8,7 +8,9 @@ std::string GetCorrectOrdinalKey(int number) {
     if (number == 1)
         return "ORDINAL_1ST";
     const std::string digits = std::to_string(number);
-    const auto endsWith = [&digits](char last) { return digits.ends_with(last) && !digits.ends_with(std::string{'1', last}); };
+    const auto endsWith = [&digits](char last) {
+        return digits.ends_with(last) && !digits.ends_with(std::string{'1', last});
+    };
     if (endsWith('1'))
         return "ORDINAL_ENDWITH_1_NOT_11";
     if (endsWith('2'))

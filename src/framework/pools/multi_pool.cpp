@@ -43,7 +43,8 @@ Object& MultiPool::GetContainer(std::type_index type) {
 
 MultiPool::Shelf& MultiPool::ShelfOf(std::type_index type) {
     if (!initialized)
-        throw NullReferenceError("Can't use a pool that hasn't been initialized. Please provide with the list of prefabs that should be pooled.");
+        throw NullReferenceError("Can't use a pool that hasn't been initialized. Please provide with the list of "
+                                 "prefabs that should be pooled.");
     const auto found = shelves.find(type);
     if (found == shelves.end())
         throw std::out_of_range(fmt::format("The pool on {} has no template for {}", GetObject().name, type.name()));

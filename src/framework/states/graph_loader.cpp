@@ -41,7 +41,9 @@ void RequireDeclared(const Transition& transition, const std::vector<StateLink*>
     for (const Condition& condition : transition.conditions)
         for (const SingleCondition& single : condition.conditions)
             if (std::ranges::none_of(nodes, [&](const StateLink* node) { return declares(node, single); }))
-                source.Fail(fmt::format("{} never {} \"{}\"", ClassName(typeid(*first)), single.isTrigger ? "fires" : "exposes", single.UndeclaredName(*nodes.front()->Parameters())));
+                source.Fail(fmt::format("{} never {} \"{}\"", ClassName(typeid(*first)),
+                                        single.isTrigger ? "fires" : "exposes",
+                                        single.UndeclaredName(*nodes.front()->Parameters())));
 }
 
 class GraphLoader {
@@ -118,7 +120,8 @@ private:
             return *byClass.front();
         if (byObject.size() == 1)
             return *byObject.front();
-        source.Fail(fmt::format("the scene has {} state called \"{}\"", byClass.empty() && byObject.empty() ? "no" : "more than one", name));
+        source.Fail(fmt::format("the scene has {} state called \"{}\"",
+                                byClass.empty() && byObject.empty() ? "no" : "more than one", name));
     }
 
     /// Inner machines go first, so that at a shared exit their transitions come before those of the outer ones.
@@ -157,7 +160,8 @@ private:
         const StateLink* opened = driver.GetStateLink(path);
         description.Require(opened, "a sub-state must be a node of this graph");
         const AssetNode& closing = description.IsObject() && description.Has("close") ? description : *opened->source;
-        node.AddSubState({path, Checked(condition, node, description), Checked(closing.Get<std::string>("close", defaultClose), *opened, closing)});
+        node.AddSubState({path, Checked(condition, node, description),
+                          Checked(closing.Get<std::string>("close", defaultClose), *opened, closing)});
     }
 
     /// The condition, which is evaluated when `node` is left.
@@ -172,7 +176,8 @@ private:
         const auto text = reference.As<std::string>();
         if (text.starts_with('/') && !IsTopLevel()) {
             const auto isSceneExit = [&](const StateLink* exit) { return driver.IsFurthestExit(*exit, {sceneRoot}); };
-            reference.Require(std::ranges::any_of(driver.FindFurthestExits(from.path), isSceneExit), "only an exit of the scene may name a top-level node");
+            reference.Require(std::ranges::any_of(driver.FindFurthestExits(from.path), isSceneExit),
+                              "only an exit of the scene may name a top-level node");
             return {topLevelRoot, text.substr(1)};
         }
 

@@ -65,7 +65,8 @@ void StateLink::AddTransition(StateTransition transition) {
     if (path.Levels() == 1)
         return;
     if (isMachine)
-        throw std::logic_error(fmt::format("The machine{} is left through its exit's nested transitions", path.ToString()));
+        throw std::logic_error(
+            fmt::format("The machine{} is left through its exit's nested transitions", path.ToString()));
     Add(transitions, std::move(transition));
 }
 

@@ -58,7 +58,9 @@ void StateMachine::RenameStateMachine(const std::string& name) {
 }
 
 std::vector<StateTransition> StateMachine::TakeTransitionsLeaving(const StateLink& left) {
-    const auto leaves = [&](const StateTransition& transition) { return !transition.toState.ChildOf(left.path, false); };
+    const auto leaves = [&](const StateTransition& transition) {
+        return !transition.toState.ChildOf(left.path, false);
+    };
     std::vector<StateTransition> taken;
     for (StateLink* exit : driver.FindFurthestExits(left.path)) {
         if (taken.empty()) // every exit holds the same ones

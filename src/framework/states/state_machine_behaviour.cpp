@@ -57,7 +57,8 @@ void StateMachineBehaviour::OnStateUpdate() {
 
 StateMachineBehaviour& AddStateMachine(Scene& scene) {
     AssetNode graph = Assets::Json("states/" + scene.Name() + ".json");
-    return scene.AddObject(StateMachineBehaviour::DefaultName(scene.Name())).Add<StateMachineBehaviour>(std::move(graph));
+    return scene.AddObject(StateMachineBehaviour::DefaultName(scene.Name()))
+        .Add<StateMachineBehaviour>(std::move(graph));
 }
 
 } // namespace MorvaleTools::StateMachine

@@ -47,9 +47,12 @@ void StateMachineDriver::SwitchStateTo(StateLink* node, bool isSubstate) {
         return;
     StateLink* entry = FindNearestEntry(node);
     if (!entry)
-        throw NullReferenceError("Switching to Null state. Check the StateMachineBehaviour for non-traversable state machines");
+        throw NullReferenceError(
+            "Switching to Null state. Check the StateMachineBehaviour for non-traversable state machines");
     if (!entry->state)
-        throw NullReferenceError(fmt::format("Switching to State {}, that doesn't have a State reference. Check the StateMachineBehaviour for missing state refs.", entry->Name()));
+        throw NullReferenceError(fmt::format("Switching to State {}, that doesn't have a State reference. Check the "
+                                             "StateMachineBehaviour for missing state refs.",
+                                             entry->Name()));
 
     if (CurrentState())
         LeaveCurrentState(isSubstate);
@@ -99,7 +102,8 @@ void StateMachineDriver::CheckSubstates() {
 void StateMachineDriver::ResumePausedState() {
     StateLink& parent = *substateStack.back();
     if (!parent.state)
-        throw NullReferenceError("Going out of a Substate, but there's no parent State to go back to, or it has no reference to a State.");
+        throw NullReferenceError(
+            "Going out of a Substate, but there's no parent State to go back to, or it has no reference to a State.");
 
     CurrentState()->state->InvokeOnExit();
     substateStack.pop_back();

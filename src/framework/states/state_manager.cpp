@@ -33,7 +33,8 @@ void StateManager::Initialize() {
 
 void StateManager::InitializeManually(const AssetNode& graph) {
     if (!Switches().manualInitialization)
-        throw std::logic_error("Can't manually initalize the state manager if manualInitialization (check source code) is false");
+        throw std::logic_error(
+            "Can't manually initalize the state manager if manualInitialization (check source code) is false");
     if (!Instance())
         InitializeWith(graph);
 }

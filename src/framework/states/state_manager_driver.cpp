@@ -59,7 +59,9 @@ void StateManagerDriver::LoadScene(const StateLink& node) {
     if (scenes.IsLoaded(node.scene)) {
         auto* behaviour = StateManager::FindReference<StateMachineBehaviour>(node.behaviourName);
         if (!behaviour)
-            throw NullReferenceError(fmt::format("Couldn't find an instance of type {} in this scene. Does it exist ? (It must also be on an active object)", node.behaviourName));
+            throw NullReferenceError(fmt::format("Couldn't find an instance of type {} in this scene. Does it exist ? "
+                                                 "(It must also be on an active object)",
+                                                 node.behaviourName));
         return DoLoadScene(*behaviour);
     }
 

@@ -40,7 +40,8 @@ const StateParameter* StateParameters::FindParameter(std::string_view name) cons
 const StateParameter& StateParameters::GetParameter(std::string_view name) const {
     if (const StateParameter* parameter = FindParameter(name))
         return *parameter;
-    throw NullReferenceError(fmt::format("Parameter of name {} could not be found in State {}", name, ClassName(typeid(*parentState))));
+    throw NullReferenceError(
+        fmt::format("Parameter of name {} could not be found in State {}", name, ClassName(typeid(*parentState))));
 }
 
 } // namespace MorvaleTools::StateMachine

@@ -8,7 +8,8 @@
 namespace MorvaleTools::StateMachine {
 
 bool StatePath::StartWith(const StatePath& prefix) const {
-    return Levels() >= prefix.Levels() && std::equal(prefix.pathLevels.begin(), prefix.pathLevels.end(), pathLevels.begin());
+    return Levels() >= prefix.Levels() &&
+           std::equal(prefix.pathLevels.begin(), prefix.pathLevels.end(), pathLevels.begin());
 }
 
 bool StatePath::ChildOf(const StatePath& parent, bool directChildrenOnly) const {
@@ -27,7 +28,8 @@ StatePath StatePath::operator+(const StatePath& tail) const {
 
 StatePath StatePath::operator-(std::size_t levels) const {
     if (levels > Levels())
-        throw std::out_of_range(fmt::format("StatePath {} doesn't support backtracking of {} levels", ToString(), levels));
+        throw std::out_of_range(
+            fmt::format("StatePath {} doesn't support backtracking of {} levels", ToString(), levels));
     StatePath shortened = *this;
     shortened.pathLevels.resize(Levels() - levels);
     return shortened;

@@ -13,8 +13,8 @@ using Operator = SingleCondition::Operator;
 
 /// The two-character symbols come first, so that ">=" is not taken for ">".
 constexpr std::pair<std::string_view, Operator> symbols[] = {
-    {"==", Operator::equals}, {"!=", Operator::different}, {">=", Operator::moreThanOrEqual},
-    {"<=", Operator::lessThanOrEqual}, {">", Operator::moreThan}, {"<", Operator::lessThan}};
+    {"==", Operator::equals},          {"!=", Operator::different}, {">=", Operator::moreThanOrEqual},
+    {"<=", Operator::lessThanOrEqual}, {">", Operator::moreThan},   {"<", Operator::lessThan}};
 
 bool IsFlag(const ParameterValue& value) {
     return std::holds_alternative<bool>(value);
@@ -30,12 +30,18 @@ std::string_view TypeName(const ParameterValue& value) {
 
 bool Compare(float left, Operator comparison, float right) {
     switch (comparison) {
-    case Operator::equals: return left == right;
-    case Operator::different: return left != right;
-    case Operator::moreThan: return left > right;
-    case Operator::moreThanOrEqual: return left >= right;
-    case Operator::lessThan: return left < right;
-    case Operator::lessThanOrEqual: return left <= right;
+    case Operator::equals:
+        return left == right;
+    case Operator::different:
+        return left != right;
+    case Operator::moreThan:
+        return left > right;
+    case Operator::moreThanOrEqual:
+        return left >= right;
+    case Operator::lessThan:
+        return left < right;
+    case Operator::lessThanOrEqual:
+        return left <= right;
     }
     return false;
 }
@@ -79,7 +85,8 @@ bool SingleCondition::Evaluate(const StateParameters& parameters) const {
     const ParameterValue constant = IsFlag(left) ? ParameterValue(boolCompare) : ParameterValue(floatCompare);
     const ParameterValue right = compareParameter ? parameters.GetParameter(nameCompare).Value() : constant;
     if (IsFlag(left) != IsFlag(right)) {
-        Log::Error("Parameters {} ({}) and {} ({}) have incompatible types", parameterName, TypeName(left), nameCompare, TypeName(right));
+        Log::Error("Parameters {} ({}) and {} ({}) have incompatible types", parameterName, TypeName(left), nameCompare,
+                   TypeName(right));
         return false;
     }
     if (IsFlag(left) && evalOperator != Operator::equals && evalOperator != Operator::different) {
@@ -114,7 +121,8 @@ Transition Transition::Parse(std::string_view text, const AssetNode& source) {
 }
 
 bool Transition::Evaluate(const StateParameters& parameters) const {
-    return conditions.empty() || std::ranges::any_of(conditions, [&](const Condition& condition) { return condition.Evaluate(parameters); });
+    return conditions.empty() ||
+           std::ranges::any_of(conditions, [&](const Condition& condition) { return condition.Evaluate(parameters); });
 }
 
 } // namespace MorvaleTools::StateMachine

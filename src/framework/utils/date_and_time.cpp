@@ -39,13 +39,16 @@ std::string ToText(UtcTime date) {
     const auto midnight = std::chrono::floor<std::chrono::days>(date);
     const std::chrono::year_month_day day(midnight);
     const std::chrono::hh_mm_ss time(date - midnight);
-    return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}:{:03}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), time.hours().count(), time.minutes().count(), time.seconds().count(), time.subseconds().count());
+    return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}:{:03}", static_cast<int>(day.year()),
+                       static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count(), time.subseconds().count());
 }
 
 float ChronometerAction(const std::function<void()>& action, std::string_view actionName, bool log) {
     const double start = Time::Realtime();
     action();
-    const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(std::chrono::duration<double>(Time::Realtime() - start));
+    const auto elapsed =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::duration<double>(Time::Realtime() - start));
     if (log)
         Log::Warning("Elapsed time of {} : {} ms", actionName, elapsed.count());
     return static_cast<float>(elapsed.count());

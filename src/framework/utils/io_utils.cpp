@@ -60,7 +60,8 @@ std::string CleanPath(std::string_view pathToClean, std::string_view pathStart, 
     return std::string(pathToClean);
 }
 
-std::string GetAllFilePathWithSameExtension(const Path& folder, std::string_view extension, std::string_view pathStart, char separator) {
+std::string GetAllFilePathWithSameExtension(const Path& folder, std::string_view extension, std::string_view pathStart,
+                                            char separator) {
     std::string own;
     std::string below;
     for (const auto& entry : SortedEntries(folder)) {

@@ -26,7 +26,8 @@ void DeleteRecursivelyDirectory(const Path& folder);
 /// The path from the first `pathStart` on, or from just after it; the whole path when it has none.
 std::string CleanPath(std::string_view pathToClean, std::string_view pathStart, bool includePathStart);
 /// Each path is cleaned and followed by the separator; a folder's own files come before its subfolders'.
-std::string GetAllFilePathWithSameExtension(const Path& folder, std::string_view extension, std::string_view pathStart, char separator);
+std::string GetAllFilePathWithSameExtension(const Path& folder, std::string_view extension, std::string_view pathStart,
+                                            char separator);
 /// Empty pieces are kept, except after the last separator.
 std::vector<std::string> GetLinesFromText(std::string_view text, char separator);
 

@@ -32,7 +32,8 @@ std::string Normalise(std::string_view text, const icu::Normalizer2* (*form)(UEr
 
 bool IsAcceptedInNickname(char character) {
     const auto within = [character](char first, char last) { return first <= character && character <= last; };
-    return within('a', 'z') || within('A', 'Z') || within('0', '9') || acceptedSpecialCharsInNickName.find(character) != std::string_view::npos;
+    return within('a', 'z') || within('A', 'Z') || within('0', '9') ||
+           acceptedSpecialCharsInNickName.find(character) != std::string_view::npos;
 }
 
 } // namespace
@@ -83,7 +84,8 @@ std::string ToLower(std::string_view text) {
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view whiteSpace = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(whiteSpace);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(whiteSpace) + 1 - first);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(whiteSpace) + 1 - first);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
