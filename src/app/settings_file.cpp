@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include "data/crypto/key_material.h"
 #include "engine/assets/asset_node.h"
 
 #include <fstream>
@@ -14,6 +15,11 @@ void ApplyCipher(const AssetNode& texts, Settings& settings, NewCipherTexts newT
     for (const auto& [name, text] : texts.Members()) {
         text.Require(newTexts == NewCipherTexts::Allowed || settings.saveCipher.contains(name), "unknown key");
         settings.saveCipher[name] = text.As<std::string>();
+    }
+    try {
+        MorvaleTools::Encryption::KeyMaterial::Read(settings.saveCipher);
+    } catch (const std::invalid_argument& error) {
+        texts.Fail(error.what());
     }
 }
 

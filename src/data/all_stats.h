@@ -42,8 +42,9 @@ public:
     /// After each `Save`; the save thread may still be writing.
     static Signal<>& OnSaving();
 
-    /// Empty `content` reads the save file, which always gives a profile. Any other is the text of a save file: when it
-    /// cannot be used the answer is false and the profile stays. `compareHash` refuses another device's.
+    /// Empty `content` reads the save file, and gives a new profile when that is of no use. Any other is the text of a
+    /// save file. False, and the profile stays as it is, when that text cannot be used or the file no longer opens.
+    /// `compareHash` refuses a profile written on another device.
     static bool Load(const std::string& content = {}, bool compareHash = true);
     /// Makes that the profile, as a load does.
     static void Install(SaveData profile);

@@ -1,5 +1,9 @@
 #include "scenes/services.h"
 
+#include "data/all_stats.h"
+#include "data/profile/refills.h"
+#include "data/save/save_marker.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "framework/events/halcyn_events.h"
 #include "framework/game_settings.h"
@@ -27,7 +31,14 @@ void BuildFrameworkServices(Scene& scene) {
         scene.AddObject("ScreenShot").Add<ScreenShot>();
 }
 
-void BuildDataServices([[maybe_unused]] Scene& scene) {}
+void BuildDataServices(Scene& scene) {
+    scene.AddObject("AllStats").Add<AllStats>();
+    scene.AddObject("SaveMarker").Add<SaveMarker>();
+
+    const AssetNode refills = Assets::Json("refills.json");
+    scene.AddObject("EnergyIncrementer").Add<EnergyIncrementer>(refills["energy"]);
+    scene.AddObject("AdCurrencyIncrementer").Add<AdCurrencyIncrementer>(refills["adCurrency"]);
+}
 
 void BuildPresentationServices([[maybe_unused]] Scene& scene) {}
 

@@ -11,6 +11,8 @@ void AddTimeCommands(Driver& driver);
 
 void AddInputCommands(Driver& driver);
 
+void AddProfileCommands(Driver& driver);
+
 void AddInspectionCommands(Driver& driver);
 
 void AddFrameworkCommands(Driver& driver);

@@ -15,6 +15,7 @@ Driver::Driver(DriverOptions chosen)
         options.dataFolder = temporaryFolder.emplace().Path();
     AddTimeCommands(*this);
     AddInputCommands(*this);
+    AddProfileCommands(*this);
     AddInspectionCommands(*this);
     AddFrameworkCommands(*this);
     AddDrawingCommands(*this);

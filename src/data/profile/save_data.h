@@ -45,6 +45,8 @@ public:
     RecordStats recordStats;
 
     void ReinitData() override;
+    const MorvaleTools::SaveSystem::Schema& Fields() const override;
+    std::unique_ptr<SerializableData> Clone() const override;
 };
 
 namespace SaveInitializer {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace MorvaleTools::SaveSystem {
+
+class Schema;
 
 /// The base of a saved root.
 class SerializableData {
@@ -16,6 +19,11 @@ public:
 
     /// Turns it into a new profile.
     virtual void ReinitData() = 0;
+
+    /// The table of fields of the most derived class.
+    virtual const Schema& Fields() const = 0;
+    /// A copy for the save thread.
+    virtual std::unique_ptr<SerializableData> Clone() const = 0;
 };
 
 } // namespace MorvaleTools::SaveSystem

@@ -17,6 +17,9 @@ void RequestThreadedSave();
 template <class T>
 class SaveableStat {
 public:
+    SaveableStat() { Save(); }
+    explicit SaveableStat(T initial) : value(std::move(initial)) { Save(); }
+
     const T& Value() const { return value; }
     void SetValue(T newValue) {
         value = std::move(newValue);
@@ -40,9 +43,6 @@ public:
     std::string ToString() const { return ValueText(value); }
 
 protected:
-    SaveableStat() { Save(); }
-    explicit SaveableStat(T initial) : value(std::move(initial)) { Save(); }
-
     T value{};
 
 private:
@@ -81,9 +81,6 @@ class PerDifficultyStat : public SaveableStat<std::array<Stat, allDifficultyLeve
 public:
     Stat& operator[](DifficultyIndex difficulty) { return this->value.at(difficulty.value); }
     const Stat& operator[](DifficultyIndex difficulty) const { return this->value.at(difficulty.value); }
-
-protected:
-    PerDifficultyStat() = default;
 };
 
 } // namespace Morvale::Halcyn::Data
