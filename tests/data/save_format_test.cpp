@@ -62,13 +62,13 @@ TEST_F(SaveFormatTest, APlayedProfileReadsAndIsWrittenBackToTheByte) {
 
     ASSERT_TRUE(SaveManager::DoSave(profile));
     EXPECT_EQ(SaveManager::Serializer().Serialize(profile), played);
-    EXPECT_EQ(ToHex(Sha256(*Services().files->Read("mySave.txt"))), "@FILEHASH@");
+    EXPECT_EQ(ToHex(Sha256(*Services().files->Read("mySave.txt"))), "86cab2a540a10c0fe46010be227a162e31225667183b4ecedfeeed94761d0cca");
 }
 
 TEST_F(SaveFormatTest, FieldsOfOtherVersionsAreReconciledIntoTheDigest) {
     Json json = PlayedWith("/globalStats/<Retired>", R"({"z": 1.5, "B": [{"y": 0, "x": 0}]})");
     json["globalStats"].erase("<Vibration>k__BackingField");
-    json["<Sha256>k__BackingField"] = "@OTHERDIGEST@";
+    json["<Sha256>k__BackingField"] = "69baf1726adaf6607903345284ac706e5f2024aa964c8c688d78b8464cbd2553";
     const auto loaded = Load(json.dump());
     ASSERT_TRUE(loaded.Usable());
     EXPECT_FALSE(loaded.root.globalStats.Vibration);
