@@ -9,12 +9,15 @@ using ProfileCommandsTest = GameTest;
 
 TEST_F(ProfileCommandsTest, APatchOutlivesARestartAndABadOneChangesNothing) {
     const std::string soft = "/globalStats/<SoftCurrency>k__BackingField/value";
-    Play("patch " + soft + " 1234\n"
+    Play("patch " + soft +
+         " 1234\n"
          "patch /inventory/purchasesNonConsumable/- \"softx2\"");
     EXPECT_ANY_THROW(Play("patch " + soft + " null"));
     EXPECT_ANY_THROW(Play("patch /globalStats/SoftCurrency 1"));
     Play("restart\n"
-         "expect /profile" + soft + " 1234\n"
+         "expect /profile" +
+         soft +
+         " 1234\n"
          "expect /profile/inventory/purchasesNonConsumable [\"softx2\"]");
 }
 

@@ -62,7 +62,8 @@ TEST_F(SaveFormatTest, APlayedProfileReadsAndIsWrittenBackToTheByte) {
 
     ASSERT_TRUE(SaveManager::DoSave(profile));
     EXPECT_EQ(SaveManager::Serializer().Serialize(profile), played);
-    EXPECT_EQ(ToHex(Sha256(*Services().files->Read("mySave.txt"))), "86cab2a540a10c0fe46010be227a162e31225667183b4ecedfeeed94761d0cca");
+    EXPECT_EQ(ToHex(Sha256(*Services().files->Read("mySave.txt"))),
+              "86cab2a540a10c0fe46010be227a162e31225667183b4ecedfeeed94761d0cca");
 }
 
 TEST_F(SaveFormatTest, FieldsOfOtherVersionsAreReconciledIntoTheDigest) {
@@ -147,7 +148,8 @@ TEST_F(SaveFormatTest, WhateverADamagedSaveLoadsAsCanBeSavedAndLoadedAgain) {
         text[at] ^= static_cast<char>(1 << Random::Range(0, 8));
         return text;
     };
-    const Json strangers = Json::parse(R"([null, true, -1, 7, 1e300, -2147483648, "", "x", [], [null], {}, {"value": {}}])");
+    const Json strangers =
+        Json::parse(R"([null, true, -1, 7, 1e300, -2147483648, "", "x", [], [null], {}, {"value": {}}])");
     const auto restructure = [&] {
         Json json = Json::parse(played);
         Json* node = &json;
@@ -209,8 +211,10 @@ TEST_F(SaveFormatTest, TheSentenceAndTheFrameAreNotComparedButTheCheckTextIs) {
 }
 
 TEST_F(SaveFormatTest, KeyMaterialOfTheWrongFormIsRefused) {
-    const std::pair<const char*, std::string> faults[] = {
-        {"key", "c2hvcnQ="}, {"iv", "AAAAAAAAAAAAAAAAAAA=AA=="}, {"checkText", std::string(151, '\\')}, {"digestConstant", ""}};
+    const std::pair<const char*, std::string> faults[] = {{"key", "c2hvcnQ="},
+                                                          {"iv", "AAAAAAAAAAAAAAAAAAA=AA=="},
+                                                          {"checkText", std::string(151, '\\')},
+                                                          {"digestConstant", ""}};
     for (const auto& [name, text] : faults) {
         auto texts = Settings::Current().saveCipher;
         texts[name] = text;

@@ -111,11 +111,15 @@ TEST_F(SaveTest, LoadActionsRunAtOnceWhenLoadedAndAgainUnlessOnlyOnce) {
     std::string calls;
     const Tracked owner;
     Relaunch([&] {
-        AllStats::AddActionOnLoad(owner, [&] { calls += 'a'; }, true);
-        AllStats::AddActionOnLoad(owner, [&] { calls += 'B'; }, false);
+        AllStats::AddActionOnLoad(
+            owner, [&] { calls += 'a'; }, true);
+        AllStats::AddActionOnLoad(
+            owner, [&] { calls += 'B'; }, false);
     });
-    AllStats::AddActionOnLoad(owner, [&] { calls += 'c'; }, true);
-    AllStats::AddActionOnLoad(owner, [&] { calls += 'D'; }, false);
+    AllStats::AddActionOnLoad(
+        owner, [&] { calls += 'c'; }, true);
+    AllStats::AddActionOnLoad(
+        owner, [&] { calls += 'D'; }, false);
     AllStats::Load();
     AllStats::RemoveActionOnLoad(owner);
     AllStats::Load();

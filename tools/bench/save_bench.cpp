@@ -28,7 +28,12 @@ void ThreadedSaveOnTheMainThread(benchmark::State& state) {
         SaveManager::WaitForSave();
     }
 }
-BENCHMARK(ThreadedSaveOnTheMainThread)->Arg(0)->Arg(5000)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ThreadedSaveOnTheMainThread)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// The save on pause and on quit, the disk included.
 void WholeSave(benchmark::State& state) {

@@ -49,7 +49,8 @@ void DescribeCipher(Arguments&, Json& answer) {
 } // namespace
 
 void AddProfileCommands(Driver& driver) {
-    driver.AddCommand("profile", [](Arguments&, Json& answer) { answer["profile"] = ProfileJson(AllStats::saveData()); });
+    driver.AddCommand("profile",
+                      [](Arguments&, Json& answer) { answer["profile"] = ProfileJson(AllStats::saveData()); });
     driver.AddCommand("patch", Patch);
     driver.AddCommand("cipher", DescribeCipher);
 }

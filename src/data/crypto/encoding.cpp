@@ -29,9 +29,9 @@ std::string FromBase64(std::string_view text) {
     const std::size_t padding = packed.size() - digits;
 
     std::string bytes(packed.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(packed.data()),
-                                       static_cast<int>(packed.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(packed.data()), static_cast<int>(packed.size()));
     // The library is lenient: it takes '=' anywhere, and drops a few other characters at the end.
     const bool whole = length >= 0 && static_cast<std::size_t>(length) * groupCharacters == packed.size() * groupBytes;
     if (!whole || padding >= groupBytes || packed.find('=') < digits)

@@ -94,7 +94,8 @@ const Encryption& Encryption::Instance() {
 
 std::string Encryption::EncryptSave(std::string_view json) const {
     std::string framed = FromBase64(material.framing);
-    framed.insert(KeyMaterial::headSize, EncryptAES(Surround(json, material.checkText), material.iv, material.key).cipher);
+    framed.insert(KeyMaterial::headSize,
+                  EncryptAES(Surround(json, material.checkText), material.iv, material.key).cipher);
     return std::string(warningSentence) + ToBase64(framed);
 }
 

@@ -61,7 +61,8 @@ void FTUE::NextTutorialStage() {
 }
 
 std::string ValueText(eFTUEStep value) {
-    constexpr std::array names{"BrandNew", "FirstChallengeComplete", "WaitingForSecondRun", "SecondRunComplete", "Ended"};
+    constexpr std::array names{"BrandNew", "FirstChallengeComplete", "WaitingForSecondRun", "SecondRunComplete",
+                               "Ended"};
     return names.at(static_cast<std::size_t>(value));
 }
 

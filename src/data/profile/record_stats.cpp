@@ -139,10 +139,10 @@ void RecordStats::ResetValues() {
 std::string RecordStats::ToString() const {
     std::string text;
     for (const DifficultyLevel level : allDifficultyLevels)
-        text += fmt::format("Difficulty {0} :: RunsPlayed {1}, SoftCollected {2}, HighestRank : {3}, Distance {4}\n{5}\n",
-                            static_cast<int>(level), runsPlayed[level].ToString(), softCollected[level].ToString(),
-                            highestRank[level].ToString(), distance[level].ToString(),
-                            RecordPlayTimeShipPerDifficultyToString(level));
+        text += fmt::format(
+            "Difficulty {0} :: RunsPlayed {1}, SoftCollected {2}, HighestRank : {3}, Distance {4}\n{5}\n",
+            static_cast<int>(level), runsPlayed[level].ToString(), softCollected[level].ToString(),
+            highestRank[level].ToString(), distance[level].ToString(), RecordPlayTimeShipPerDifficultyToString(level));
     return text;
 }
 

@@ -67,7 +67,8 @@ void EnergyIncrementer::CheckElapsedTimeForEnergy() const {
 }
 
 AdCurrencyIncrementer::AdCurrencyIncrementer(const AssetNode& tuning)
-    : maxNumberOfEnergy(ReadAtLeast(tuning["maxNumberOfEnergy"], 0)), hoursOfReinit(ReadHours(tuning["hoursOfReinit"])) {}
+    : maxNumberOfEnergy(ReadAtLeast(tuning["maxNumberOfEnergy"], 0)),
+      hoursOfReinit(ReadHours(tuning["hoursOfReinit"])) {}
 
 LocalTime AdCurrencyIncrementer::GetLastShouldRefillDate(LocalTime date) const {
     using namespace std::chrono;

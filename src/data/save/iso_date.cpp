@@ -15,8 +15,9 @@ bool IsDigit(char character) {
 
 /// In a pattern, '#' stands for any digit.
 bool StartsLike(std::string_view text, std::string_view pattern) {
-    return std::ranges::equal(text.substr(0, pattern.size()), pattern,
-                              [](char actual, char wanted) { return wanted == '#' ? IsDigit(actual) : actual == wanted; });
+    return std::ranges::equal(text.substr(0, pattern.size()), pattern, [](char actual, char wanted) {
+        return wanted == '#' ? IsDigit(actual) : actual == wanted;
+    });
 }
 
 int Number(std::string_view text, std::size_t start, std::size_t length) {

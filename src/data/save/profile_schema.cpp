@@ -62,7 +62,8 @@ private:
 };
 
 void CheckDifficulty(const EditableStat<int>& difficulty) {
-    Expect(difficulty >= 0 && std::cmp_less(difficulty.Value(), allDifficultyLevels.size()), "a difficulty from 0 to 3");
+    Expect(difficulty >= 0 && std::cmp_less(difficulty.Value(), allDifficultyLevels.size()),
+           "a difficulty from 0 to 3");
 }
 
 void CheckBonusSlots(const SaveBonusSlots& slots) {

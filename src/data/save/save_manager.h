@@ -68,8 +68,8 @@ public:
     template <class Root>
     static LoadResult<Root> Load(const std::string& content, bool compareHash) {
         LoadResult<Root> result;
-        result.outcome =
-            content.empty() ? LoadFromFile(result.root, compareHash) : LoadFromString(result.root, content, compareHash);
+        result.outcome = content.empty() ? LoadFromFile(result.root, compareHash)
+                                         : LoadFromString(result.root, content, compareHash);
         return result;
     }
 

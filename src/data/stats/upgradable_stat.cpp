@@ -25,9 +25,12 @@ AllShipStats::AllShipStats(int acceleration, int brake, int maneuverability)
 
 ShipStatTier* AllShipStats::GetStat(ShipStatTier::ShipStatType type) {
     switch (type) {
-    case ShipStatTier::ShipStatType::Acceleration: return &acceleration;
-    case ShipStatTier::ShipStatType::Maneuverability: return &maneuverability;
-    case ShipStatTier::ShipStatType::Brake: return &brake;
+    case ShipStatTier::ShipStatType::Acceleration:
+        return &acceleration;
+    case ShipStatTier::ShipStatType::Maneuverability:
+        return &maneuverability;
+    case ShipStatTier::ShipStatType::Brake:
+        return &brake;
     }
     return nullptr;
 }
