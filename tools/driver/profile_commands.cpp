@@ -49,6 +49,8 @@ void DescribeCipher(Arguments&, Json& answer) {
 } // namespace
 
 void AddProfileCommands(Driver& driver) {
+    // Simulated frames outrun any disk. Without the wait, which saves are put off would differ from run to run.
+    driver.afterFrame.Connect(driver, [](double) { SaveManager::WaitForSave(); });
     driver.AddCommand("profile",
                       [](Arguments&, Json& answer) { answer["profile"] = ProfileJson(AllStats::saveData()); });
     driver.AddCommand("patch", Patch);
