@@ -8,6 +8,22 @@ StateLink& StateDriver::AddNode(StatePath path) {
     return node;
 }
 
+std::vector<StateLink*> StateDriver::AllStates() const {
+    return NodesWhere([](const StateLink& node) { return !node.isMachine; });
+}
+
+std::vector<StateLink*> StateDriver::AllMachines() const {
+    return NodesWhere(&StateLink::isMachine);
+}
+
+std::vector<StateLink*> StateDriver::NodesWhere(const std::function<bool(const StateLink&)>& test) const {
+    std::vector<StateLink*> found;
+    for (const auto& node : nodes)
+        if (test(*node))
+            found.push_back(node.get());
+    return found;
+}
+
 StateLink* StateDriver::RootState() const {
     const auto found = std::ranges::find_if(nodes, [](const auto& node) { return node->path.Levels() == 1; });
     return found == nodes.end() ? nullptr : found->get();
@@ -19,11 +35,7 @@ StateLink* StateDriver::GetStateLink(const StatePath& path) const {
 }
 
 std::vector<StateLink*> StateDriver::FindFurthestExits(const StatePath& path) const {
-    std::vector<StateLink*> exits;
-    for (const auto& node : nodes)
-        if (IsFurthestExit(*node, path))
-            exits.push_back(node.get());
-    return exits;
+    return NodesWhere([&](const StateLink& node) { return IsFurthestExit(node, path); });
 }
 
 bool StateDriver::IsFurthestExit(const StateLink& node, const StatePath& of) const {

@@ -20,6 +20,9 @@ public:
 
     StateLink& AddNode(StatePath path);
     const std::vector<std::unique_ptr<StateLink>>& AllStatesAndMachines() const { return nodes; }
+    std::vector<StateLink*> AllStates() const;
+    std::vector<StateLink*> AllMachines() const;
+    std::vector<StateLink*> NodesWhere(const std::function<bool(const StateLink&)>& test) const;
     /// The first node whose path has one level.
     StateLink* RootState() const;
     StateLink* GetStateLink(const StatePath& path) const;

@@ -3,11 +3,7 @@
 namespace MorvaleTools::StateMachine {
 
 std::vector<StateLink*> StateMachine::States() const {
-    std::vector<StateLink*> states;
-    for (const auto& node : driver.AllStatesAndMachines())
-        if (node->path.ChildOf(machine.path, true))
-            states.push_back(node.get());
-    return states;
+    return driver.NodesWhere([this](const StateLink& node) { return node.path.ChildOf(machine.path, true); });
 }
 
 void StateMachine::MakeExitStates(const std::vector<StateLink*>& exits) {
