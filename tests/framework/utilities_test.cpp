@@ -184,7 +184,7 @@ TEST_F(ScreenShotTest, OnlyDevelopersGetNumberedCaptures) {
 
     Quit();
     settings = R"({"developerTools": true})";
-    Play("key press P\nframes 2\nkey press P\nframes 2");
+    Play("render on\nkey press P\nframes 2\nkey press P\nframes 2");
     EXPECT_THAT(Services().files->Read("Screen/320x180_1.png"), testing::Optional(testing::StartsWith("\x89PNG")));
 }
 
