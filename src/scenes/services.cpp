@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/events/halcyn_events.h"
 #include "framework/game_settings.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/notifications_mediator.h"
 #include "framework/product.h"
 #include "framework/scenes_manager.h"
@@ -19,6 +20,7 @@ namespace {
 
 void BuildFrameworkServices(Scene& scene) {
     scene.AddObject("HalcynEvents").Add<HalcynEvents>();
+    scene.AddObject("LocalizationManager").Add<LocalizationManager>();
     scene.AddObject("ScenesManager").Add<ScenesManager>();
     scene.AddObject("NotificationsMediator").Add<NotificationsMediator>();
 

@@ -195,7 +195,8 @@ TEST_F(GameTickTest, AFailingCountdownIsFinishedOrRearmedAndStarvesNobody) {
     for (const bool repeatable : {false, true}) {
         StartGameEvent(a, Note('o'), 0);
         float amount = 0;
-        const auto failing = StartGameEvent(a, Fail, [&] { return std::exchange(amount, 100); }, repeatable);
+        const auto failing = StartGameEvent(
+            a, Fail, [&] { return std::exchange(amount, 100); }, repeatable);
         EXPECT_THROW(Ticks(1), std::runtime_error);
         Ticks(1);
         EXPECT_EQ(Heard(), "o");
@@ -231,7 +232,8 @@ TEST_F(SchedulerTest, ATimedEventEitherRunsOrIsAbortedOnce) {
 TEST_F(SchedulerTest, PredicatedEventsRunOnceNewestFirstAndMayChangeTheList) {
     bool open = false;
     const auto isOpen = [&] { return open; };
-    PredicatedEvent(a, [] { return true; }, Note('0'));
+    PredicatedEvent(
+        a, [] { return true; }, Note('0'));
     EXPECT_EQ(Heard(), "0");
 
     PredicatedEvent(a, isOpen, Note('1'));
@@ -239,7 +241,8 @@ TEST_F(SchedulerTest, PredicatedEventsRunOnceNewestFirstAndMayChangeTheList) {
     const auto abort = AbortablePredicatedEvent(a, isOpen, Note('x'), Note('a'));
     PredicatedEvent(a, isOpen, [&] {
         abort();
-        PredicatedEvent(a, [&] { return heard.ends_with('1'); }, Note('n'));
+        PredicatedEvent(
+            a, [&] { return heard.ends_with('1'); }, Note('n'));
     });
     mortal.reset();
     open = true;
@@ -252,8 +255,10 @@ TEST_F(SchedulerTest, PredicatedEventsRunOnceNewestFirstAndMayChangeTheList) {
 
 TEST_F(SchedulerTest, AFailingConditionOrActionIsLoggedOnceAndDropped) {
     int tests = 0;
-    PredicatedEvent(a, [&] { return ++tests > 1 && (Fail(), true); }, Note('x'));
-    PredicatedEvent(a, [&] { return tests > 1; }, Fail);
+    PredicatedEvent(
+        a, [&] { return ++tests > 1 && (Fail(), true); }, Note('x'));
+    PredicatedEvent(
+        a, [&] { return tests > 1; }, Fail);
     Frames(5);
     EXPECT_EQ(tests, 2);
     EXPECT_EQ(Heard(), "");
@@ -264,7 +269,8 @@ TEST_F(SchedulerTest, AWaitAbortsItselfAfterItsDelayUnlessItWasMet) {
     const auto never = [] { return false; };
     AbortablePredicatedEvent(a, never, Note('x'), Note('a'), -3);
     AbortablePredicatedEvent(a, never, Note('x'), Note('y'), 0);
-    AbortablePredicatedEvent(a, [] { return Time::UnscaledElapsed() > 1; }, Note('m'), Note('z'), 2);
+    AbortablePredicatedEvent(
+        a, [] { return Time::UnscaledElapsed() > 1; }, Note('m'), Note('z'), 2);
     Seconds(2.9);
     EXPECT_EQ(Heard(), "m");
     Seconds(0.2);

@@ -65,8 +65,10 @@ TEST_F(LocalizationTest, NoShippedTextIsEmptyMalformedOrCutAtAComma) {
 }
 
 TEST_F(LocalizationTest, ReadsQuotedFieldsAndKeepsTheFirstOfARepeatedKey) {
-    const auto table = ReadTextTable("// note,x\r\n\r\nA, a ,more\nB,\"b, \"\"c\"\"\"junk,more\nA,again\nLONE\nC,\"open\nD,\n,1\n,2");
-    EXPECT_THAT(table, testing::UnorderedElementsAre(Pair("A", " a "), Pair("B", "b, \"c\""), Pair("C", "open"), Pair("D", ""), Pair("", "1")));
+    const auto table =
+        ReadTextTable("// note,x\r\n\r\nA, a ,more\nB,\"b, \"\"c\"\"\"junk,more\nA,again\nLONE\nC,\"open\nD,\n,1\n,2");
+    EXPECT_THAT(table, testing::UnorderedElementsAre(Pair("A", " a "), Pair("B", "b, \"c\""), Pair("C", "open"),
+                                                     Pair("D", ""), Pair("", "1")));
     EXPECT_EQ(log.Take("pb with key :A"), 1);
     EXPECT_EQ(log.Take("pb with key :LONE"), 1);
 }
@@ -86,7 +88,8 @@ TEST_F(LocalizationTest, LookupsFormatWithArgumentsElseWithProviders) {
     EXPECT_EQ(Localize("PLAYER_LEVEL_X"), "Level 7");
     EXPECT_EQ(Localize("PLAYER_LEVEL_X", "up !\\na b"), "Level up\u00A0!\na b");
     EXPECT_EQ(Localize("NO_SUCH_KEY ?"), "##LOCALIZED TEXT NOT FOUND##: NO_SUCH_KEY ?");
-    EXPECT_EQ(LocalizationManager::PreventOrphans("5 <sprite=0>", false, true), "5<color=#00000000>.</color><sprite=0>");
+    EXPECT_EQ(LocalizationManager::PreventOrphans("5 <sprite=0>", false, true),
+              "5<color=#00000000>.</color><sprite=0>");
 }
 
 TEST_F(LocalizationTest, ATextWithTooFewArgumentsIsLoggedAndShownUnformatted) {
@@ -132,7 +135,8 @@ TEST_F(LocalizationTest, OrdinalsFollowTheLastTwoDigits) {
 
 TEST_F(LocalizationTest, DatesFollowTheDevicesLanguage) {
     Services().device.language = "French";
-    EXPECT_EQ(CultureFromLanguage::FormatDateTime(Platform::UtcTime(std::chrono::hours(24 * 40 + 15))), "10/02/1970 15:00");
+    EXPECT_EQ(CultureFromLanguage::FormatDateTime(Platform::UtcTime(std::chrono::hours(24 * 40 + 15))),
+              "10/02/1970 15:00");
 
     Restart();
     Services().device.language = "Unheard of";

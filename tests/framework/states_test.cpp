@@ -87,7 +87,8 @@ protected:
 };
 
 TEST_F(SceneGraphTest, AChainOfSwitchesEndsInOneUpdateAndStaleTriggersAreLost) {
-    Start(R"({"entry": "A", "states": {"A": {"on": {"Go": "B"}}, "B": {"on": {"Go": "C"}}, "C": {"on": {"Go": "A"}}}})");
+    Start(
+        R"({"entry": "A", "states": {"A": {"on": {"Go": "B"}}, "B": {"on": {"Go": "C"}}, "C": {"on": {"Go": "A"}}}})");
     probes['B']->onEnter = [&] { probes['B']->DoTrigger("Go"); };
     EXPECT_EQ(Fire('C', "Go"), "");
     EXPECT_EQ(Fire('A', "Go"), "-A+B-B+C");
@@ -155,10 +156,17 @@ TEST_F(SceneGraphTest, ConditionsJoinTriggersAndComparisons) {
     probes['A']->lives = 3;
     probes['A']->DoTrigger("Go");
     const AssetNode source = AssetNode::Parse("{}", "graph.json");
-    const std::pair<const char*, bool> cases[] = {
-        {"", true}, {"Go & Open", false}, {"Open & Go | Go", true}, {"lives > 3", false}, {"lives >= 3", true},
-        {"lives != 3", false}, {"lives < limit", true}, {"armed == true & Go", true}, {"armed != true", false},
-        {"armed == lives", false}, {"armed > false", false}};
+    const std::pair<const char*, bool> cases[] = {{"", true},
+                                                  {"Go & Open", false},
+                                                  {"Open & Go | Go", true},
+                                                  {"lives > 3", false},
+                                                  {"lives >= 3", true},
+                                                  {"lives != 3", false},
+                                                  {"lives < limit", true},
+                                                  {"armed == true & Go", true},
+                                                  {"armed != true", false},
+                                                  {"armed == lives", false},
+                                                  {"armed > false", false}};
     for (const auto& [text, holds] : cases)
         EXPECT_EQ(Transition::Parse(text, source).Evaluate(probes['A']->Parameters()), holds) << text;
     EXPECT_EQ(log.Take("Parameters armed (bool) and lives (int) have incompatible types"), 1);
@@ -196,7 +204,8 @@ TEST_F(SceneGraphTest, MistakesAreReportedWithFileAndNode) {
         {R"({"endItself": true})", "no meaning"}};
     for (const auto& [node, complaint] : cases) {
         const std::string graph = fmt::format(R"({{"entry": "A", "states": {{"A": {{}}, "B": {}}}}})", node);
-        EXPECT_THAT([&] { Load(graph); }, ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("graph.json"), HasSubstr("/states/B"), HasSubstr(complaint))));
+        EXPECT_THAT([&] { Load(graph); }, ThrowsMessage<AssetError>(testing::AllOf(
+                                              HasSubstr("graph.json"), HasSubstr("/states/B"), HasSubstr(complaint))));
     }
 }
 
@@ -233,7 +242,8 @@ protected:
     void AddScene(const std::string& name, const char* letters, const char* graph) {
         SceneManager::Instance().Register(name, [=, this](Scene& scene) {
             journal += "[" + name + "]";
-            scene.AddObject(StateMachineBehaviour::DefaultName(name)).Add<StateMachineBehaviour>(AssetNode::Parse(graph, name));
+            scene.AddObject(StateMachineBehaviour::DefaultName(name))
+                .Add<StateMachineBehaviour>(AssetNode::Parse(graph, name));
             AddProbes(scene, letters);
             Probe& first = *probes[letters[0]];
             first.onEnter = [&first] { EXPECT_TRUE(first.awake); };
@@ -243,7 +253,8 @@ protected:
     void Start(std::string_view run) {
         StateManager::Switches().manualInitialization = true;
         const auto graph = fmt::format(R"({{"entry": "Run", "states": {{"Run": {},
-            "Between": {{"loadAsync": true, "endsItself": true, "to": "Run"}}}}}})", run);
+            "Between": {{"loadAsync": true, "endsItself": true, "to": "Run"}}}}}})",
+                                       run);
         StateManager::InitializeManually(AssetNode::Parse(graph, "top.json"));
         Frames();
     }
@@ -288,7 +299,8 @@ TEST_F(TopLevelTest, AMachineUnderAnotherNameIsNotEntered) {
 }
 
 TEST_F(TopLevelTest, ATriggerThatNoExitFiresIsReportedOnEntry) {
-    EXPECT_THAT([&] { Start(R"({"on": {"Jump": "Between"}})"); }, ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("top.json"), HasSubstr("never fires \"Jump\""))));
+    EXPECT_THAT([&] { Start(R"({"on": {"Jump": "Between"}})"); },
+                ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("top.json"), HasSubstr("never fires \"Jump\""))));
 }
 
 } // namespace

@@ -38,7 +38,8 @@ struct Service : Singleton<Service> {
 TEST_F(SingletonTest, TheFirstSurvivesSceneChangesAndACopyNeverRuns) {
     std::string calls;
     std::vector<Ref<Service>> made;
-    SceneManager::Instance().Register("Scene", [&](Scene& scene) { made.emplace_back(scene.AddObject("Service").Add<Service>(calls)); });
+    SceneManager::Instance().Register(
+        "Scene", [&](Scene& scene) { made.emplace_back(scene.AddObject("Service").Add<Service>(calls)); });
     for (int load = 0; load < 2; ++load) {
         SceneManager::Instance().Load("Scene");
         Frames();
@@ -96,21 +97,26 @@ TEST_F(PoolTest, AMultiPoolKeepsEachClassApart) {
 }
 
 TEST(StringUtilsTest, WritesScoresAndDurations) {
-    const std::pair<int, const char*> scores[] = {{0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"}, {-123, "-123"}};
+    const std::pair<int, const char*> scores[] = {
+        {0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"}, {-123, "-123"}};
     for (const auto& [score, text] : scores)
         EXPECT_EQ(StringUtils::ToScore(score), text);
 
     const std::tuple<int, bool, bool, const char*> durations[] = {
-        {59, false, true, "00m59s"}, {3600, false, false, "01h00m"}, {86400, false, false, "1d00h00m"},
+        {59, false, true, "00m59s"},     {3600, false, false, "01h00m"},         {86400, false, false, "1d00h00m"},
         {61, true, true, "0d00h01m01s"}, {1083599, false, true, "12d12h59m59s"}, {-5, false, true, "00m00s"}};
     for (const auto& [seconds, full, withSeconds, text] : durations)
         EXPECT_EQ(StringUtils::ToTime(seconds, full, withSeconds, "d", "h", "m", "s"), text);
 }
 
 TEST(StringUtilsTest, CleansNicknames) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Éloïse du 93", "Eloise-du-93"}, {"<b>a_#@</b>", "ba_#@b"}, {"abcdefghijklnopqrstu", "abcdefghijklnop"},
-        {"mmmmmmmmmmmm", "mmmmmmmm"}, {"Игрок", "Player"}, {"", "Player"}, {"a\xFF\xC3", "a"}};
+    const std::pair<const char*, const char*> cases[] = {{"Éloïse du 93", "Eloise-du-93"},
+                                                         {"<b>a_#@</b>", "ba_#@b"},
+                                                         {"abcdefghijklnopqrstu", "abcdefghijklnop"},
+                                                         {"mmmmmmmmmmmm", "mmmmmmmm"},
+                                                         {"Игрок", "Player"},
+                                                         {"", "Player"},
+                                                         {"a\xFF\xC3", "a"}};
     for (const auto& [source, nickname] : cases)
         EXPECT_EQ(StringUtils::ValidateNickname(source), nickname);
 }
@@ -146,7 +152,8 @@ TEST_F(UtilitiesTest, ANotificationsActionEndsWithItsOwner) {
     NotificationsMediator::CancelAllNotifications();
     auto& mediator = NewObject().Add<NotificationsMediator>();
     std::function<void()> open;
-    mediator.subscribeEvent.Connect(mediator, [&](NotificationProfile, std::function<void()> action) { open = action; });
+    mediator.subscribeEvent.Connect(mediator,
+                                    [&](NotificationProfile, std::function<void()> action) { open = action; });
 
     int opened = 0;
     {
@@ -169,7 +176,10 @@ TEST_F(UtilitiesTest, FoldersAreCopiedListedAndEmptied) {
 
     IOUtils::CopyAllFolder(source, copy);
     EXPECT_EQ(std::filesystem::file_size(copy / "z.txt"), 4u);
-    const auto listed = [&] { return IOUtils::GetLinesFromText(IOUtils::GetAllFilePathWithSameExtension(copy, ".txt", "/deep/copy/", ';'), ';'); };
+    const auto listed = [&] {
+        return IOUtils::GetLinesFromText(IOUtils::GetAllFilePathWithSameExtension(copy, ".txt", "/deep/copy/", ';'),
+                                         ';');
+    };
     EXPECT_THAT(listed(), testing::ElementsAre("z.txt", "a/b.txt"));
     IOUtils::DeleteAllFiles(copy);
     EXPECT_THAT(listed(), testing::ElementsAre("a/b.txt"));
