@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/difficulty/difficulty.h"
+
+namespace Morvale::Halcyn::Online {
+
+struct LeaderboardPlayer {
+    static constexpr int noScore = -1;
+
+    std::string nickname;
+    std::array<int, allDifficultyLevels.size()> score{noScore, noScore, noScore, noScore}; ///< by difficulty
+    bool isCurrentPlayer = false;
+};
+
+/// The rankings of every difficulty. Easy's is always empty.
+struct LeaderboardInfos {
+    struct SortedPlayers {
+        std::vector<const LeaderboardPlayer*> players; ///< best first, never null
+        int myRank = -1;                               ///< an index of `players`; -1 when the player is not there
+    };
+
+    std::array<SortedPlayers, allDifficultyLevels.size()> infos;
+    std::shared_ptr<const std::vector<LeaderboardPlayer>> rows; ///< what the rankings point to
+
+    const SortedPlayers& Of(DifficultyIndex difficulty) const { return infos.at(difficulty.value); }
+
+    // Of the current difficulty.
+    const std::vector<const LeaderboardPlayer*>& Players() const { return Of(Difficulty::Current()).players; }
+    int MyRank() const { return Of(Difficulty::Current()).myRank; }
+};
+
+} // namespace Morvale::Halcyn::Online
