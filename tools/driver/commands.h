@@ -21,4 +21,6 @@ void AddDrawingCommands(Driver& driver);
 
 void AddCanvasCommands(Driver& driver);
 
+void AddAutopilotCommands(Driver& driver);
+
 } // namespace Morvale::Halcyn::Drive

@@ -20,6 +20,7 @@ Driver::Driver(DriverOptions chosen)
     AddFrameworkCommands(*this);
     AddDrawingCommands(*this);
     AddCanvasCommands(*this);
+    AddAutopilotCommands(*this);
     Start();
 }
 
