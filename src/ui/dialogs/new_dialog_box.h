@@ -12,6 +12,7 @@ class NewDialogBox final : public Component {
 public:
     Ref<HalcynFloatingPanel> halcynPanel;
     Ref<LocalizedText> localizedMessageText;
+    Ref<Object> waitingSign; ///< optional: shown with a message that has no button
 
     void RegisterToSingleton() { NewDialogBoxes::SetDialogBox(*this); }
     void Show(const NewDialogBoxes::DialogBoxCustom& request);

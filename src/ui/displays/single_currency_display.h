@@ -4,7 +4,7 @@
 
 namespace Morvale::Halcyn::UI {
 
-/// A number that counts its way to each new value, on unscaled time. The first value shows at once.
+/// A number that counts its way to each new value, on unscaled time.
 class SingleCurrencyDisplay : public CanvasElement {
 public:
     Ref<RichText> Text;

@@ -30,6 +30,7 @@ public:
         Ref<RichText> text;
         float fontSizeMultiplier = 1;
         bool scaleWithText = true; ///< its piece of the bar is as wide as the label
+        float minWidth = 0; ///< the least that a label counts for
 
         /// The key or the plain text last set.
         const std::string& Text() const { return textContent; }
@@ -46,8 +47,11 @@ public:
     private:
         friend class HalcynFloatingPanel;
 
-        /// Sizes the font, and gives the label's width at that size.
-        float FitFont(float baseSize);
+        /// Sets the largest font size from the unit's.
+        void ScaleFont(float baseSize) const;
+        float Width() const;
+        /// A label wider than its piece shrinks its font.
+        void ConfineTo(LayoutRect& piece) const;
         bool Changed() const;
 
         std::string textContent;
@@ -83,11 +87,11 @@ public:
 
     void OnActivate() override { Refresh(); }
     void OnFrame() override;
-    /// The rectangle's own fitters have run by now, so a panel that follows its content is never drawn stale.
-    void Arrange(Orientation side) override;
+    /// Checks again after the layouts above it, so that a frame which follows its content is never drawn stale.
+    void Fit(Orientation side) override;
 
 private:
-    void FitRatio(float) override { Refresh(); }
+    void Fit(float) override { Refresh(); }
     std::array<TextProperties*, 4> Labels();
     void ResizeIfNeeded();
     float SettleUnit();

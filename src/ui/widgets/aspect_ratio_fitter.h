@@ -10,7 +10,8 @@ public:
     void OnFrame() override;
 
 protected:
-    virtual void FitRatio(float newRatio) = 0;
+    using CanvasElement::Fit;
+    virtual void Fit(float newRatio) = 0;
 
 private:
     float oldRatio = 0;
@@ -20,7 +21,7 @@ private:
 template <class T>
 class HalcynComponent : public AspectRatioFitter {
 protected:
-    void FitRatio(float) override {}
+    void Fit(float) override {}
 };
 
 } // namespace Morvale::Halcyn::UI

@@ -15,7 +15,7 @@ public:
     Curve titleFontSizeByRatio, buttonFontSizeByRatio;
 
 private:
-    void FitRatio(float newRatio) override;
+    void Fit(float newRatio) override;
 };
 
 class PositionFitter final : public AspectRatioFitter {
@@ -24,7 +24,7 @@ public:
     Curve positionX, positionY;
 
 private:
-    void FitRatio(float newRatio) override;
+    void Fit(float newRatio) override;
 };
 
 class ScaleFitter final : public AspectRatioFitter {
@@ -33,7 +33,7 @@ public:
     bool invertX = false;
 
 private:
-    void FitRatio(float newRatio) override;
+    void Fit(float newRatio) override;
 };
 
 /// Copies four animated numbers into a layout's padding.
