@@ -14,6 +14,8 @@
 #include "framework/settings.h"
 #include "framework/utils/runtime_player_settings.h"
 #include "framework/utils/screen_shot.h"
+#include "ui/dialogs/new_dialog_boxes.h"
+#include "ui/dialogs/quick_loading_handler.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
@@ -44,7 +46,10 @@ void BuildDataServices(Scene& scene) {
 
 void BuildPresentationServices([[maybe_unused]] Scene& scene) {}
 
-void BuildInterfaceServices([[maybe_unused]] Scene& scene) {}
+void BuildInterfaceServices(Scene& scene) {
+    scene.AddObject("NewDialogBoxes").Add<UI::NewDialogBoxes>();
+    scene.AddObject("QuickLoadingHandler").Add<UI::QuickLoadingHandler>();
+}
 
 } // namespace
 

@@ -46,8 +46,8 @@ void Dress(HalcynButton& button, Fill fill) {
         button.iconSprites.push_back({kind, IconSprite(icon), IconSprite(icon)});
 }
 
-HalcynButton& MakeButton(Object& parent, std::string name, std::string key, std::string_view icon, Fill fill,
-                         Vec2 size, const TextStyle& style) {
+HalcynButton& MakeButton(Object& parent, std::string name, std::string key, std::string_view icon, Fill fill, Vec2 size,
+                         const TextStyle& style) {
     const float iconSize = std::round(size.y * iconPerHeight / 2) * 2;
     auto& root = AddRect(parent, std::move(name)).Sized(size);
     auto& button = root.Add<HalcynButton>();
@@ -108,9 +108,8 @@ HalcynButton& PriceButton(Object& parent, std::string name, HalcynButton::Icon c
 }
 
 ButtonAspects AspectsIn(Color color) {
-    return {{Sprite(Shape::button), color},
-            {Sprite("shape_solid_pressed"), color},
-            {Sprite(Shape::button), disabledFrame}};
+    return {
+        {Sprite(Shape::button), color}, {Sprite("shape_solid_pressed"), color}, {Sprite(Shape::button), disabledFrame}};
 }
 
 UI::ImageBetterButton& IconButton(Object& parent, std::string name, std::string_view icon, float size, Color color) {

@@ -126,8 +126,10 @@ UI::NewDialogBox& AddDialogBox(Object& canvas) {
     auto& box = overlay.Add<UI::NewDialogBox>();
     box.halcynPanel = panel.frame;
     box.localizedMessageText = KeyedLabel(panel.body, "Message", {}, Type::body.Sized(22));
-    box.waitingSign =
-        Spinner(panel.root, spinnerSize).IgnoreLayout().Pin(Anchor::bottom, Vec2(spinnerSize), {0, Space::l}).GetObject();
+    box.waitingSign = Spinner(panel.root, spinnerSize)
+                          .IgnoreLayout()
+                          .Pin(Anchor::bottom, Vec2(spinnerSize), {0, Space::l})
+                          .GetObject();
     panel.frame.onClickButton1.Connect(box, &UI::NewDialogBox::OnClickOk);
     panel.frame.onClickButton2.Connect(box, &UI::NewDialogBox::OnClickCancel);
     return box;
@@ -189,7 +191,8 @@ void AddFloatingPanel(Scene& scene, UI::FloatingPanel& state) {
 
 FramedPanel Detail::ModalFrame(Scene& scene, std::string name, std::string titleKey, PanelOptions options) {
     options.closable = options.closable.value_or(true);
-    const FramedPanel panel = Panel(Panels(scene).GetObject(), std::move(name), std::move(titleKey), std::move(options));
+    const FramedPanel panel =
+        Panel(Panels(scene).GetObject(), std::move(name), std::move(titleKey), std::move(options));
     panel.root.SetAnchoredPosition({0, (Space::l - Size::topBar) / 2});
     return panel;
 }

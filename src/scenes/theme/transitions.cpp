@@ -24,7 +24,8 @@ std::string ScreenName(Menu menu) {
 AnimationClip FadeClip(std::string name, bool out) {
     const Color clear = Palette::night.WithAlpha(0);
     return AnimationClip(std::move(name))
-        .Key("FadeImage", Animated::Color, {{0, out ? clear : Palette::night}, {fadeSeconds, out ? Palette::night : clear}})
+        .Key("FadeImage", Animated::Color,
+             {{0, out ? clear : Palette::night}, {fadeSeconds, out ? Palette::night : clear}})
         .Key("FadeImage", Animated::Active, {{0, 1}, {fadeSeconds, out ? 1.0f : 0.0f}})
         .Event(fadeSeconds, "End");
 }
@@ -98,16 +99,19 @@ LayoutRect& LoadingScreen(Scene& scene) {
     auto& canvas = Screen(scene, "LoadingCanvas", Layer::Loading);
     canvas.Add<UI::LoadingCanvas>();
     canvas.Add<Image>(Palette::night);
-    Plate(canvas, "Horizon", Shape::glow, Color::Hex(0x1c4f9c, 0.7f)).GetRect().Pin(Anchor::center, {1280, 640}, {0, 40});
+    Plate(canvas, "Horizon", Shape::glow, Color::Hex(0x1c4f9c, 0.7f))
+        .GetRect()
+        .Pin(Anchor::center, {1280, 640}, {0, 40});
     Logo(canvas, 560).SetAnchoredPosition({0, 50});
 
     auto& track = AddRect(canvas, "Track").Pin(Anchor::center, trackSize, {0, -90});
     track.Add<RectClip>();
     Plate(track, "Rail", Shape::streak, Palette::line);
-    auto& runner = Plate(track, "Runner", Shape::streak, Palette::accent).GetRect().Sized({trackSize.x / 2, trackSize.y});
+    auto& runner =
+        Plate(track, "Runner", Shape::streak, Palette::accent).GetRect().Sized({trackSize.x / 2, trackSize.y});
     const Vec2 reach(trackSize.x * 0.75f, 0);
-    runner.Add<ClipPlayer>(AnimationClip("Run").Key("", Animated::AnchoredPosition, {{0, -reach}, {1.1f, reach}}).Loop(),
-                           true);
+    runner.Add<ClipPlayer>(
+        AnimationClip("Run").Key("", Animated::AnchoredPosition, {{0, -reach}, {1.1f, reach}}).Loop(), true);
 
     auto& title = KeyedLabel(canvas, "Title", "LOADING_TITLE", Type::overline.Sized(18));
     RectOf(title.GetObject()).Pin(Anchor::center, {trackSize.x, Size::control}, {0, -124});

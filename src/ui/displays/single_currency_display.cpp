@@ -83,8 +83,11 @@ void EnergyCurrencyDisplay::SetValue(int value) {
 
     if (full || displaysEnergyDuringSwitch) {
         Text->align = Anchor::right;
-        Write(fmt::format("<color={}>{}</color> / {}", energy < 1 ? "red" : energy < maximum ? "white" : "green", energy,
-                          maximum));
+        Write(fmt::format("<color={}>{}</color> / {}",
+                          energy < 1         ? "red"
+                          : energy < maximum ? "white"
+                                             : "green",
+                          energy, maximum));
     } else {
         Text->align = Anchor::left;
         Write(BeforeTimerString() + CountdownText(EnergyIncrementer::GetCountDownBeforeNextEnergyInSeconds()));

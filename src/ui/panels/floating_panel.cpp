@@ -67,7 +67,8 @@ void AnimatedPopup::OnActivated() {
 }
 
 void AnimatedPopup::StartSkipCoolDown() {
-    TimeEvent(*this, [this] { canSkip = true; }, skipCoolDownTime);
+    TimeEvent(
+        *this, [this] { canSkip = true; }, skipCoolDownTime);
 }
 
 } // namespace Morvale::Halcyn::UI

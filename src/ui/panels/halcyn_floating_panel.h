@@ -30,7 +30,7 @@ public:
         Ref<RichText> text;
         float fontSizeMultiplier = 1;
         bool scaleWithText = true; ///< its piece of the bar is as wide as the label
-        float minWidth = 0; ///< the least that a label counts for
+        float minWidth = 0;        ///< the least that a label counts for
 
         /// The key or the plain text last set.
         const std::string& Text() const { return textContent; }

@@ -39,7 +39,8 @@ void DynamicScrollRect::Clear() {
 Routine DynamicScrollRect::MakeChildren(Template view, std::function<void()> onBuilt, Adopter adopt) {
     co_await NextFrame{};
     if (childSize <= 0)
-        throw std::logic_error("When initializing a DynamicScrollRect, ensure that childDimension is greater than zero");
+        throw std::logic_error(
+            "When initializing a DynamicScrollRect, ensure that childDimension is greater than zero");
 
     const float stride = childSize + Spacing();
     const float length = InitialPadding() + FinalPadding() + stride * static_cast<float>(childCount) - Spacing();
@@ -59,7 +60,8 @@ void DynamicScrollRect::MakeChild(const Template& view, const Adopter& adopt, in
     IDynamicScrollable& child = adopt(copy);
     LayoutRect& rect = RectOf(copy);
     // Stretched across the content, so that the entries follow a change of the window's size.
-    rect.SetAnchors(Horizontal() ? Anchor::bottomLeft : Anchor::topLeft, Horizontal() ? Anchor::topLeft : Anchor::topRight);
+    rect.SetAnchors(Horizontal() ? Anchor::bottomLeft : Anchor::topLeft,
+                    Horizontal() ? Anchor::topLeft : Anchor::topRight);
     rect.SetPivot(Anchor::center);
     Vec2 sizeDelta = -padding.Total();
     sizeDelta[IndexOf(layoutAxis)] = childSize;
@@ -117,7 +119,8 @@ int DynamicScrollRect::RollsFor(const ScrollableChild& view, bool forward) {
     const float margin = Spacing() + childSize / 2;
     const float centre = CentreOf(view.index) - Scrolled(newScrollPos);
     if (forward)
-        return std::clamp(CeilToInt((-margin - centre) / round), 0, std::max(childCount - 1 - view.index, 0) / viewCount);
+        return std::clamp(CeilToInt((-margin - centre) / round), 0,
+                          std::max(childCount - 1 - view.index, 0) / viewCount);
     return -std::clamp(CeilToInt((centre - TargetDimension() - margin) / round), 0, view.index / viewCount);
 }
 
