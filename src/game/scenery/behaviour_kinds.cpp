@@ -72,7 +72,8 @@ MusicScaleSpike MusicScaleSpike::Read(const AssetNode& node) {
 
 void MusicScaleSpike::OnEnter(float) {
     listener = std::make_shared<Tracked>();
-    beat = Presentation::MusicEvents::Add(*listener, [this] { Spike(); }, Presentation::Rythm::EachBeat);
+    beat = Presentation::MusicEvents::Add(
+        *listener, [this] { Spike(); }, Presentation::Rythm::EachBeat);
 }
 
 void MusicScaleSpike::OnExit() {

@@ -67,7 +67,8 @@ void DecorSpawner::PlaceDecor(DecorGroup& group, int left) {
         return;
     }
     DoPlaceDecor(group, {});
-    StartGameEvent(*this, [this, &group, left] { PlaceDecor(group, left - 1); }, group.timeBetween);
+    StartGameEvent(
+        *this, [this, &group, left] { PlaceDecor(group, left - 1); }, group.timeBetween);
 }
 
 void DecorSpawner::AfterGroup(DecorGroup& group, float clearance, std::function<void()> action) {

@@ -20,6 +20,9 @@ Environment Environment::Read(const AssetNode& node) {
     environment.decorGroups = node.Get<Names>("decorGroups");
     environment.colorPatterns = node.Get<Names>("colorPatterns");
     environment.transitionGroup = node.Get<std::string>("transitionGroup");
+    node.Require(!environment.decorGroups.empty() && !environment.colorPatterns.empty(),
+                 "needs at least one decor group and one colour pattern");
+    environment.skyline = Mesh::Load(node.Get<std::string>("skyline"));
     environment.matteRoad = material("matteRoad");
     environment.reflectiveRoad = material("reflectiveRoad");
     environment.roadEdgeMaterial = material("roadEdgeMaterial");
@@ -29,6 +32,7 @@ Environment Environment::Read(const AssetNode& node) {
     environment.roadEdgeColor = node.Get<Color>("roadEdgeColor");
     environment.structureColor = node.Get<Color>("structureColor");
     environment.secondaryStructureColor = node.Get<Color>("secondaryStructureColor");
+    environment.skylineColor = node.Get<Color>("skylineColor");
     return environment;
 }
 

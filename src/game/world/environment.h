@@ -2,6 +2,7 @@
 
 #include "data/difficulty/difficulty_data.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "framework/prelude.h"
 
 namespace Morvale::Halcyn::Game {
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> decorGroups;
     std::vector<std::string> colorPatterns;
     std::string transitionGroup;
+    MeshPtr skyline;
 
     // The road takes its materials once, so all environments name the same ones.
     MaterialPtr matteRoad;
@@ -44,6 +46,7 @@ public:
     Color roadEdgeColor;
     Color structureColor;
     Color secondaryStructureColor;
+    Color skylineColor;
 };
 
 /// One difficulty's ring of environments, which moves on by one whenever a stage begins.

@@ -32,6 +32,16 @@ std::optional<Key> KeyFromScancode(int scancode) {
         {SDL_SCANCODE_3, Key::Digit3},
         {SDL_SCANCODE_4, Key::Digit4},
         {SDL_SCANCODE_5, Key::Digit5},
+        {SDL_SCANCODE_KP_0, Key::Keypad0},
+        {SDL_SCANCODE_KP_1, Key::Keypad1},
+        {SDL_SCANCODE_KP_2, Key::Keypad2},
+        {SDL_SCANCODE_KP_3, Key::Keypad3},
+        {SDL_SCANCODE_KP_4, Key::Keypad4},
+        {SDL_SCANCODE_KP_5, Key::Keypad5},
+        {SDL_SCANCODE_KP_6, Key::Keypad6},
+        {SDL_SCANCODE_KP_7, Key::Keypad7},
+        {SDL_SCANCODE_KP_8, Key::Keypad8},
+        {SDL_SCANCODE_KP_9, Key::Keypad9},
     };
     for (const auto& [code, key] : keys)
         if (code == scancode)
