@@ -31,7 +31,7 @@ std::vector<IVec2> BloomChain::ChainSizes(IVec2 sourceSize, Taper taper) const {
 
 RenderTexturePtr BloomChain::GetLightPass(VFX::Image source, Taper taper) const {
     std::vector<RenderTexturePtr> textures;
-    for (const IVec2 size : ChainSizes(source->Size(), taper))
+    for (const IVec2& size : ChainSizes(source->Size(), taper))
         textures.push_back(RenderTexture::Make(size));
 
     Graphics::Blit(source, textures.front(), *lightDetector);
