@@ -1,0 +1,103 @@
+#include "scenes/looks/menu_backdrop.h"
+
+#include "data/difficulty/difficulty.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "scenes/looks/sky.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+namespace {
+
+constexpr float floorHeight = -0.62f;
+constexpr float fieldOfView = 42;
+constexpr float skylineScale = 0.022f;
+
+/// Eases the renderer on its object to the hue of the current difficulty, and turns the object.
+class Ornament : public Component {
+public:
+    Ornament(float brightness, Vec3 degreesPerSecond) : brightness(brightness), degreesPerSecond(degreesPerSecond) {}
+
+    void OnActivate() override { GetObject().Get<MeshRenderer>().tint = Hue(); }
+
+    void OnFrame() override {
+        constexpr float easePerSecond = 6;
+        Color& tint = GetObject().Get<MeshRenderer>().tint;
+        tint = Lerp(tint, Hue(), easePerSecond * Time::UnscaledDelta());
+        GetObject().Rotate(degreesPerSecond * Time::UnscaledDelta());
+    }
+
+private:
+    Color Hue() const { return Difficulty::Color().Brightened(brightness); }
+
+    float brightness;
+    Vec3 degreesPerSecond;
+};
+
+Object& AddOrnament(Object& parent, const std::string& mesh, const std::string& material, Vec3 place, float brightness,
+                    Vec3 degreesPerSecond) {
+    Object& object = parent.AddChild(mesh);
+    object.SetLocalPosition(place);
+    object.Add<MeshRenderer>(mesh, material);
+    object.Add<Ornament>(brightness, degreesPerSecond);
+    return object;
+}
+
+Light& AddLight(Object& camera, std::string name, Vec3 degrees, float intensity) {
+    Object& object = camera.AddChild(std::move(name));
+    object.SetLocalEuler(degrees);
+    auto& light = object.Add<Light>();
+    light.intensity = intensity;
+    return light;
+}
+
+void AddHorizon(Object& root) {
+    constexpr int thirds = 3;
+    for (int third = 0; third < thirds; ++third) {
+        Object& skyline = AddSkyline(root);
+        skyline.SetLocalPosition(Axis::up * MenuBackdrop::cameraHeight);
+        skyline.SetLocalEuler({0, 90 + 360.0f * static_cast<float>(third) / thirds, 0});
+        skyline.SetLocalScale(Vec3(skylineScale));
+    }
+}
+
+} // namespace
+
+MenuBackdrop BuildMenuBackdrop(Scene& scene) {
+    Object& root = scene.AddObject("Backdrop");
+    AddHorizon(root);
+    AddOrnament(root, "menu_floor", "menu_floor", Axis::up * floorHeight, 1, Vec3(0));
+
+    Object& sparks = root.AddChild("Sparks");
+    sparks.SetLocalPosition(Axis::up * floorHeight);
+    sparks.SetLocalRotation(FromEuler({-90, 0, 0}));
+    sparks.Add<ParticleSystem>("motes");
+
+    Object& eye = root.AddChild("Camera");
+    eye.SetLocalPosition(Axis::up * MenuBackdrop::cameraHeight);
+    eye.SetLocalEuler({8, 90, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    AddSky(eye);
+    AddPostEffects(eye);
+
+    AddLight(eye, "KeyLight", {42, 32, 0}, 0.85f);
+    return {camera, {AddLight(eye, "RimLight", {12, -125, 0}, 0.7f)}};
+}
+
+void AddShipStand(Object& display) {
+    constexpr int ringCount = 4;
+    AddOrnament(display, "ship_stand", "ship_stand", Axis::up * (floorHeight + 0.01f), 1, {0, -6, 0});
+    for (int ring = 0; ring < ringCount; ++ring) {
+        const auto step = static_cast<float>(ring);
+        const Vec3 place(0, 0.25f, -1.6f - 0.9f * step);
+        Object& hexagon = AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.62f - 0.13f * step, {0, 0, 5});
+        hexagon.SetLocalEuler({0, 0, 9 * step});
+        hexagon.SetLocalScale(Vec3(1.75f));
+    }
+}
+
+} // namespace Morvale::Halcyn::Scenes
