@@ -5,6 +5,7 @@
 #include "framework/utils/fix_culture_runtime.h"
 #include "framework/utils/loading_chronometer.h"
 #include "scenes/catalogue.h"
+#include "scenes/looks/ship_models.h"
 
 namespace Morvale::Halcyn::App {
 
@@ -14,6 +15,7 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     Layers::ApplyCollisionRules();
     FixCultureRuntime::FixCulture();
     LoadingChronometer::Init();
+    Scenes::RegisterShipModels();
     Scenes::RegisterScenes();
     StateManager::Initialize();
 }

@@ -14,6 +14,7 @@
 #include "framework/settings.h"
 #include "framework/utils/runtime_player_settings.h"
 #include "framework/utils/screen_shot.h"
+#include "presentation/effects/vfx_options.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
 
@@ -44,7 +45,10 @@ void BuildDataServices(Scene& scene) {
     scene.AddObject("AdCurrencyIncrementer").Add<AdCurrencyIncrementer>(refills["adCurrency"]);
 }
 
-void BuildPresentationServices([[maybe_unused]] Scene& scene) {}
+void BuildPresentationServices(Scene& scene) {
+    scene.AddObject("VFXOptions").Add<Presentation::VFXOptionsInitializer>().options =
+        Presentation::VFXOptions::Shipped();
+}
 
 void BuildInterfaceServices(Scene& scene) {
     scene.AddObject("NewDialogBoxes").Add<UI::NewDialogBoxes>();

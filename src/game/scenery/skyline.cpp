@@ -7,6 +7,7 @@ namespace Morvale::Halcyn::Game {
 
 void Skyline::OnFirstFrame() {
     shown = wanted = Environment::Current();
+    Subscribe(*this, Event::OnDifficultyChanged, [this] { ChangeTo(Environment::Current()); });
     Subscribe(*this, Event::OnPlayerStage, [this](bool begins) {
         if (!begins)
             ChangeTo(Environment::Next());

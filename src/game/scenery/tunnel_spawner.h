@@ -20,7 +20,7 @@ private:
 
     int arches;
     float spacing;
-    float launchDistance; ///< from the ship to the first tunnel
+    float launchDistance;    ///< from the ship to the first tunnel
     float placeInTransition; ///< of a tunnel's first arch, 0 to 1
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "game/world/environment.h"
+#include "presentation/effects/vfx_options.h"
 
 namespace Morvale::Halcyn::Game {
 
@@ -44,7 +45,7 @@ void EnvironmentTransition::DoTransition(float lerp) {
 
 void RoadMaterialSwapper::OnWake() {
     const Environment& environment = Environment::Current();
-    const bool reflective = UseReflective(useIfHigherThan, AllStats::Global().QualityLevel);
+    const bool reflective = UseReflective(useIfHigherThan, Presentation::VFXOptions::GlobalTier());
     roadMeshRenderer->material = reflective ? environment.reflectiveRoad : environment.matteRoad;
 }
 

@@ -8,9 +8,11 @@ namespace Morvale::Halcyn::Scenes {
 void BuildGameScene(Scene& scene) {
     GameScene game{scene, Assets::Json("run/run.json")};
     BuildShip(game);
+    BuildShipEffects(game);
     BuildCamera(game);
     BuildControls(game);
     BuildRoad(game);
+    BuildScenery(game);
     BuildDeadZoneWarning(game);
     BuildStages(game);
     BuildEnemies(game);

@@ -18,6 +18,10 @@ class StageManager;
 class World;
 } // namespace Morvale::Halcyn::Game
 
+namespace Morvale::Halcyn::Presentation {
+class TutorialMaterialAnimator;
+}
+
 namespace Morvale::Halcyn::Scenes {
 
 /// What the parts of the game scene share. Each is set by the part named beside it, for the parts built later.
@@ -25,9 +29,10 @@ struct GameScene {
     Scene& scene;
     AssetNode tuning; ///< run/run.json
 
-    Ref<Object> ship{};                        ///< ship: the root, which rolls
-    Ref<Game::ShipPrefabsLoader> shipLoader{}; ///< ship
-    Ref<Game::Collision> collision{};          ///< ship
+    Ref<Object> ship{};                                                     ///< ship: the root, which rolls
+    Ref<Game::ShipPrefabsLoader> shipLoader{};                              ///< ship
+    Ref<Game::Collision> collision{};                                       ///< ship
+    Ref<Presentation::TutorialMaterialAnimator> tutorialMaterialAnimator{}; ///< ship effects
     Ref<Object> cameraRig{};                   ///< camera: follows the ship and rolls with it
     Ref<Object> camera{};                      ///< camera: looks from the rig
     Ref<Game::GyroChecker> gyroChecker{};      ///< controls
@@ -45,9 +50,11 @@ void BuildGameScene(Scene& scene);
 // Its parts, one a file.
 
 void BuildShip(GameScene& game);
+void BuildShipEffects(GameScene& game);
 void BuildCamera(GameScene& game);
 void BuildControls(GameScene& game);
 void BuildRoad(GameScene& game);
+void BuildScenery(GameScene& game);
 void BuildDeadZoneWarning(GameScene& game);
 void BuildStages(GameScene& game);
 void BuildEnemies(GameScene& game);

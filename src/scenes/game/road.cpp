@@ -1,5 +1,6 @@
 #include "scenes/game/game_scene.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,6 +8,7 @@
 #include "game/ship/ship_colliders.h"
 #include "game/world/environment_looks.h"
 #include "game/world/world.h"
+#include "presentation/effects/particle_events.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -19,9 +21,22 @@ constexpr int pieceSize = 100;
 
 void AddGroundPiece(Object& world) {
     Object& piece = world.AddChild("Ground");
+    piece.layer = Layers::unreflected;
     piece.Add<Ground>();
-    piece.Add<RoadMaterialSwapper>().roadMeshRenderer = piece.Add<MeshRenderer>("road", "road_matte");
+    auto& swapper = piece.Add<RoadMaterialSwapper>();
+    swapper.roadMeshRenderer = piece.Add<MeshRenderer>("road", "road_matte");
+    swapper.useIfHigherThan = VFXTier::low;
     piece.Add<MeshRenderer>("road_edges", "road_edge");
+}
+
+void AddSparks(Object& wall, Vec3 place) {
+    Object& sparks = wall.AddChild("Sparks");
+    sparks.SetPosition(place);
+    sparks.SetRotation(LookRotation({-place.x, 1.5f, -5}));
+    auto& onBounce = wall.Add<Presentation::ParticleEvent>();
+    onBounce.particleSystems = {sparks.Add<ParticleSystem>("wall_sparks")};
+    onBounce.eventType = Event::OnBounce;
+    onBounce.onlyForOwnObject = true;
 }
 
 /// Its inner face is where the hull's side is just before the ship's centre reaches the road's edge.
@@ -33,6 +48,7 @@ void AddWall(GameScene& game, bool left) {
     wall.SetPosition(Axis::right * ((innerFace + size.x / 2) * (left ? -1 : 1)));
     wall.Add<BoxCollider>(size).isTrigger = true;
     wall.Add<SideCollider>().left = left;
+    AddSparks(wall, {left ? -innerFace : innerFace, game.ship->Position().y, 0});
 }
 
 } // namespace

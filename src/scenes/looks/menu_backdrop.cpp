@@ -94,7 +94,8 @@ void AddShipStand(Object& display) {
     for (int ring = 0; ring < ringCount; ++ring) {
         const auto step = static_cast<float>(ring);
         const Vec3 place(0, 0.25f, -1.6f - 0.9f * step);
-        Object& hexagon = AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.62f - 0.13f * step, {0, 0, 5});
+        Object& hexagon =
+            AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.62f - 0.13f * step, {0, 0, 5});
         hexagon.SetLocalEuler({0, 0, 9 * step});
         hexagon.SetLocalScale(Vec3(1.75f));
     }

@@ -60,7 +60,7 @@ void RegisterShipModels() {
             ship.name = data.objectName;
             auto& renderer = ship.Add<MeshRenderer>();
             renderer.mesh = mesh;
-            renderer.material = data.shipMaterial;
+            renderer.material = Material::Load(data.shipMaterial);
             AddDissolve(ship, AddReactor(ship, model, looks["reactor"]), looks["dissolve"]);
         };
         ships.shipPrefabs.push_back({data.objectName, mesh, build});

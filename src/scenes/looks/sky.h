@@ -16,7 +16,8 @@ void AddSky(Object& camera);
 /// The post effects of the graphics tier, for the camera on that object.
 Presentation::VFXStack& AddPostEffects(Object& camera);
 
-/// The current environment's skyline. It spans a third of the horizon, ahead of the new child, and stands on its origin.
+/// The current environment's skyline. It spans a third of the horizon, ahead of the new child, and stands on its
+/// origin.
 Object& AddSkyline(Object& parent);
 
 } // namespace Morvale::Halcyn::Scenes

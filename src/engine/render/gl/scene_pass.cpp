@@ -29,7 +29,7 @@ public:
         const Vec4 centre = model * Vec4((mesh.boundsMin + mesh.boundsMax) / 2.0f, 1);
         const Vec3 half = (mesh.boundsMax - mesh.boundsMin) / 2.0f;
         const Vec4 reach = glm::abs(model[0]) * half.x + glm::abs(model[1]) * half.y + glm::abs(model[2]) * half.z;
-        if (reach == Vec4(0))
+        if (reach.x + reach.y == 0)
             return false;
         return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
             return glm::dot(plane, centre) + glm::dot(glm::abs(plane), reach) >= 0;
