@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include "data/difficulty/difficulty.h"
 #include "framework/layers.h"
 #include "framework/states/state_manager.h"
 #include "framework/utils/fix_culture_runtime.h"
 #include "framework/utils/loading_chronometer.h"
+#include "presentation/music/music_data.h"
 #include "scenes/catalogue.h"
 #include "scenes/looks/ship_models.h"
 
@@ -16,6 +18,7 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     FixCultureRuntime::FixCulture();
     LoadingChronometer::Init();
     Scenes::RegisterShipModels();
+    Difficulty::RegisterType<Presentation::MusicBlackboard>();
     Scenes::RegisterScenes();
     StateManager::Initialize();
 }

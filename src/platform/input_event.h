@@ -25,6 +25,8 @@ enum class Key {
     Home,
     End,
     Tab,
+    F1,
+    F2,
     F12,
     Digit1,
     Digit2,

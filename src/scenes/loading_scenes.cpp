@@ -16,6 +16,7 @@ void BuildPreLoadingScene(Scene& scene) {
     Object& splash = Theme::Screen(scene, "Splash", Theme::Layer::Loading);
     auto& loader = splash.Add<Game::SplashScreenLoader>();
     loader.audioSource = splash.Add<AudioSource>();
+    loader.duringSplashScreen = AudioClip::Sound("splash");
     loader.hider = AddRect(splash, "Hider").Add<Image>(Theme::Palette::night).GetObject();
 
     splash.Add<Game::PreLoading>();

@@ -17,6 +17,7 @@
 #include "presentation/effects/vfx_options.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
+#include "scenes/audio.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
@@ -48,6 +49,7 @@ void BuildDataServices(Scene& scene) {
 void BuildPresentationServices(Scene& scene) {
     scene.AddObject("VFXOptions").Add<Presentation::VFXOptionsInitializer>().options =
         Presentation::VFXOptions::Shipped();
+    BuildAudioServices(scene);
 }
 
 void BuildInterfaceServices(Scene& scene) {

@@ -13,6 +13,8 @@ void AddInputCommands(Driver& driver);
 
 void AddProfileCommands(Driver& driver);
 
+void AddAudioCommands(Driver& driver);
+
 void AddInspectionCommands(Driver& driver);
 
 void AddFrameworkCommands(Driver& driver);

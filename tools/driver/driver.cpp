@@ -16,6 +16,7 @@ Driver::Driver(DriverOptions chosen)
     AddTimeCommands(*this);
     AddInputCommands(*this);
     AddProfileCommands(*this);
+    AddAudioCommands(*this);
     AddInspectionCommands(*this);
     AddFrameworkCommands(*this);
     AddDrawingCommands(*this);

@@ -26,6 +26,8 @@ std::optional<Key> KeyFromScancode(int scancode) {
         {SDL_SCANCODE_HOME, Key::Home},
         {SDL_SCANCODE_END, Key::End},
         {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_F1, Key::F1},
+        {SDL_SCANCODE_F2, Key::F2},
         {SDL_SCANCODE_F12, Key::F12},
         {SDL_SCANCODE_1, Key::Digit1},
         {SDL_SCANCODE_2, Key::Digit2},

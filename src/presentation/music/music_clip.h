@@ -16,7 +16,7 @@ struct MusicClip : Tracked {
     int introLength = 0; ///< in bars
     int totalLength = 0; ///< in bars, the introduction included
 
-    /// What the build rendered from "scores/NAME.score".
+    /// What the build rendered from "audio/scores/NAME.score".
     static MusicClip& Load(const std::string& name);
     static MusicClip Read(const AssetNode& node);
 

@@ -15,6 +15,7 @@ void BuildGameScene(Scene& scene) {
     BuildScenery(game);
     BuildDeadZoneWarning(game);
     BuildStages(game);
+    BuildRunSounds(game);
     BuildEnemies(game);
     BuildFlow(game);
     BuildPauseScreen(game);

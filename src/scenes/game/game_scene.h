@@ -57,6 +57,7 @@ void BuildRoad(GameScene& game);
 void BuildScenery(GameScene& game);
 void BuildDeadZoneWarning(GameScene& game);
 void BuildStages(GameScene& game);
+void BuildRunSounds(GameScene& game);
 void BuildEnemies(GameScene& game);
 void BuildFlow(GameScene& game);
 void BuildPauseScreen(GameScene& game);

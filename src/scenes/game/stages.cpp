@@ -38,6 +38,8 @@ void BuildStages(GameScene& game) {
     stages.enemyLanesParent = game.enemyLanes;
     stages.softLanesParent = game.softLanes;
     stages.audioSource = object.Add<AudioSource>();
+    stages.stageEndclip = AudioClip::Sound("stage_end");
+    stages.countdownBeginClip = AudioClip::Sound("stage_countdown");
     game.stageManager = stages;
 
     object.Add<StageSpeedIncrease>().speedIncreaseFormula = pace.speedIncreaseFormula;

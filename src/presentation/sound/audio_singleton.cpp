@@ -1,0 +1,43 @@
+#include "presentation/sound/audio_singleton.h"
+
+#include "data/all_stats.h"
+
+namespace Morvale::Halcyn::Presentation {
+
+namespace {
+
+void Apply(std::string_view parameter, float volume) {
+    AudioMixer::Instance().SetDecibels(parameter, AudioSingleton::ConvertNormalizedToDB(volume));
+}
+
+} // namespace
+
+void AudioSingleton::SetMasterVolume(float value) {
+    AllStats::Global().MasterVolume = value;
+    Apply("MasterVolume", value);
+}
+
+void AudioSingleton::SetMusicVolume(float value) {
+    AllStats::Global().MusicVolume = value;
+    Apply("MusicVolume", value);
+}
+
+void AudioSingleton::SetSFXVolume(float value) {
+    AllStats::Global().SFXVolume = value;
+    Apply("SFXVolume", value);
+}
+
+void AudioSingleton::LoadVolumes() {
+    Apply("MusicVolume", AllStats::Global().MusicVolume);
+    Apply("SFXVolume", AllStats::Global().SFXVolume);
+}
+
+float AudioSingleton::ConvertNormalizedToDB(float value) {
+    return 20 * std::log10(value);
+}
+
+void AudioSingleton::OnFirstFrame() {
+    AllStats::AddActionOnLoad(*this, LoadVolumes);
+}
+
+} // namespace Morvale::Halcyn::Presentation
