@@ -15,9 +15,9 @@
 #include "framework/utils/runtime_player_settings.h"
 #include "framework/utils/screen_shot.h"
 #include "presentation/effects/vfx_options.h"
+#include "scenes/audio.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
-#include "scenes/audio.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
