@@ -1,0 +1,183 @@
+#include "data/difficulty/difficulty.h"
+#include "game/flow/death_state.h"
+#include "game/flow/game_state.h"
+#include "game/flow/loading_states.h"
+#include "game/ship/collision.h"
+#include "game/ship/player.h"
+#include "presentation/effects/halcyn_effects.h"
+#include "presentation/music/music_events.h"
+#include "support/run_test.h"
+#include "ui/panels/menu_transitions.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Morvale::Halcyn::Testing {
+namespace {
+
+using namespace Game;
+using Flow = RunTest;
+
+TEST_F(Flow, OnlyANewProfileTakesItsGraphicsTierFromTheLoadTime) {
+    struct Case {
+        const char* setUp;
+        VFXTier tier;
+    };
+    for (const auto& [setUp, tier] : {Case{"", VFXTier::high}, Case{"stall 15", VFXTier::medium},
+                                      Case{"stall 26", VFXTier::low}, Case{"veteran", VFXTier::medium}}) {
+        Quit();
+        Driver();
+        AllStats::Global().QualityLevel = VFXTier::medium;
+        Play(setUp);
+        Play("launch");
+        EXPECT_EQ(AllStats::Global().QualityLevel.Value(), tier) << setUp;
+        EXPECT_TRUE(AllStats::Global().energyTestGroup.HasGroup());
+    }
+}
+
+TEST_F(Flow, ASkippedSelectorStartsTheRunAsSoonAsATransitionIsOver) {
+    Play("until BonusSelectorState");
+    Driver().beforeFrame.Connect(listener, [] {
+        if (!UI::MenuTransitions::Busy())
+            UI::MenuTransitions::FadeIn();
+    });
+    Play("seconds 0.4\nexpect /states has \"BonusSelectorState\"");
+    Driver().beforeFrame.Disconnect(listener);
+    Play("until GameState 2");
+}
+
+TEST_F(Flow, TheRunIsLaidOutOnlyAfterTheReset) {
+    Play("veteran");
+    std::shared_ptr<Presentation::MusicEvent> rhythm;
+    int beats = 0;
+    HalcynEvents::Subscribe(listener, Event::OnPrewarmStage, [&](SpawnerType, float) {
+        rhythm = Presentation::MusicEvents::Add(
+            listener, [&] { ++beats; }, Presentation::Rythm::EachBeat);
+    });
+    Play("launch\nseconds 2");
+    EXPECT_GT(beats, 0);
+}
+
+TEST_F(Flow, APauseStopsTheRunAndResumingDoesNotStartItAgain) {
+    Play("veteran");
+    const int& starts = Count(Event::OnGameStarted);
+    Play("launch\nseconds 1");
+    const std::pair<const char*, const char*> pauseAndResume[] = {
+        {"key press Escape", "click Resume"},
+        {"key press Keypad Enter", "key press Escape"},
+        {"button down Start\nframes 1\nbutton up Start", "button down Start\nframes 1\nbutton up Start"}};
+    for (const auto& [pause, resume] : pauseAndResume) {
+        Play(pause);
+        Play("until PauseState 0.1\nkey down Left\nseconds 10\nkey up Left\nseconds 0.2");
+        Play("expect /buttons has \"EndRun\"\nexpect /run/stage 0\nexpect /run/shipX 0");
+        Play(resume);
+        Play("until GameState 0.1\nframes 5");
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(Flow, ASlowMotionOutlastsAPauseOnlyWithItsBonus) {
+    StartRun();
+    for (const bool bonus : {true, false}) {
+        The<GameState>().slowmotionActive = [bonus] { return bonus; };
+        Presentation::HalcynEffects::SlowmotionEffect(0.5f, -1);
+        Play("frames 2\nkey press Escape\nframes 5\nkey press Escape\nframes 5");
+        EXPECT_EQ(Time::Scale(), bonus ? 0.5f : 1);
+    }
+}
+
+TEST_F(Flow, TheTutorialRunCannotBeLostOrLeft) {
+    Play("launch");
+    const int& passes = Count(Event::OnTutoEnemyThrough);
+    LayWallAhead();
+    Play("key down Space\nseconds 8\nexpect /run/deadZone 1\nexpect /states has \"GameState\"\nexpect /run/stage 0");
+    EXPECT_GT(passes, 0);
+    Play("key press Escape\nseconds 1\nexpect /buttons has \"Resume\"\nexpect /buttons lacks \"EndRun\"");
+}
+
+TEST_F(Flow, AShieldOrGodModeTakesAHit) {
+    StartRun();
+    const int& shieldHits = Count(Event::OnShieldCollision);
+    const int& broken = Count(Event::OnEnemyBump);
+    The<Collision>().shieldActive = [] { return true; };
+    for (const bool god : {true, false}) {
+        AllStats::Global().godMode = god;
+        LayWallAhead();
+        Play("seconds 0.6\nexpect /states has \"GameState\"");
+        EXPECT_EQ(shieldHits > 0, !god);
+        EXPECT_EQ(broken > 0, !god);
+    }
+}
+
+TEST_F(Flow, TheDeathScreenCountsDownFromItsFullTimeAndThenEndsTheRun) {
+    StartRun();
+    The<DeathState>().deathScreenTimer = 12;
+    HitAnEnemy();
+    Play("until DeathState 2\nwithin 1 /texts has \"00:12\"\nseconds 0.5\nexpect /texts has \"00:12\"");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("seconds 3\nexpect /texts has \"00:09\"\nseconds 8\nexpect /states has \"DeathState\"");
+    Play("within 0.6 /states lacks \"DeathState\"");
+    EXPECT_FALSE(Live().HasRevived);
+}
+
+TEST_F(Flow, AReviveNeedsItsPrice) {
+    StartRun();
+    auto& death = The<DeathState>();
+    AllStats::Global().HardCurrency = death.reviveCost - 1;
+    HitAnEnemy();
+    Play("until DeathState 2\nseconds 1\nexpect /buttons lacks \"Revive\"\nexpect /buttons has \"Close\"");
+    death.OnClickReviveWithHard();
+    Play("frames 2\nexpect /states has \"DeathState\"");
+}
+
+TEST_F(Flow, ARevivedRunIsSteeredAgainAndEndsAtItsNextCrash) {
+    StartSafeStage();
+    const int& deathScreens = Count(Event::OnDeath);
+    HitAnEnemy();
+    Play("key down Right\nuntil DeathState 2\nexpect /run/shipX 0\nseconds 1\nclick Revive\nframes 10\nkey up Right");
+    EXPECT_GT(ShipX(), 0.3);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    AllStats::Global().godMode = true;
+    Play("seconds 10\nexpect /states has \"GameState\"");
+    HitAnEnemy();
+    Play("within 2 /states lacks \"CrashState\"");
+    EXPECT_EQ(deathScreens, 1);
+}
+
+TEST_F(Flow, ARecordIsOfferedOnceAndNeverOnEasy) {
+    Driver();
+    InitMainMenuState menu;
+    std::vector<DifficultyLevel> offered;
+    menu.onRecordToSend.Connect(listener, [&](DifficultyLevel level) { offered.push_back(level); });
+    bool& beaten = AllStats::UtilsStats().hasBeatenHighScore;
+    for (const auto level : {DifficultyLevel::Easy, DifficultyLevel::Hard}) {
+        beaten = true;
+        menu.CheckSendRecord(beaten, level);
+        EXPECT_FALSE(beaten);
+        menu.CheckSendRecord(beaten, level);
+    }
+    EXPECT_EQ(offered, std::vector{DifficultyLevel::Hard});
+}
+
+TEST_F(Flow, TheSameSeedAndInputGiveTheSameRun) {
+    const auto fly = [this](std::uint64_t seed, const char* folderName) {
+        Quit();
+        options.seed = seed;
+        options.dataFolder = folder.Path() / folderName;
+        StartRun();
+        Play("autopilot on");
+        std::string trace;
+        for (int second = 0; second < 20; ++second) {
+            Play("seconds 1");
+            trace += Driver().State()["run"].dump();
+        }
+        return trace;
+    };
+    const std::string first = fly(5, "a");
+    EXPECT_EQ(fly(5, "b"), first);
+    EXPECT_NE(fly(6, "c"), first);
+}
+
+} // namespace
+} // namespace Morvale::Halcyn::Testing
