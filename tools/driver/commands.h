@@ -24,5 +24,6 @@ void AddDrawingCommands(Driver& driver);
 void AddCanvasCommands(Driver& driver);
 
 void AddAutopilotCommands(Driver& driver);
+void AddRunCommands(Driver& driver);
 
 } // namespace Morvale::Halcyn::Drive

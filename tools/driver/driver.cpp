@@ -22,6 +22,7 @@ Driver::Driver(DriverOptions chosen)
     AddDrawingCommands(*this);
     AddCanvasCommands(*this);
     AddAutopilotCommands(*this);
+    AddRunCommands(*this);
     Start();
 }
 
