@@ -1,11 +1,15 @@
 #include "app/application.h"
 
 #include "data/difficulty/difficulty.h"
+#include "enemies/enemy_blackboard.h"
 #include "framework/layers.h"
 #include "framework/states/state_manager.h"
 #include "framework/utils/fix_culture_runtime.h"
 #include "framework/utils/loading_chronometer.h"
 #include "presentation/music/music_data.h"
+#include "game/flow/splash_screen_loader.h"
+#include "game/world/environment.h"
+#include "game/world/world_blackboard.h"
 #include "scenes/catalogue.h"
 #include "scenes/looks/ship_models.h"
 
@@ -19,6 +23,10 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     LoadingChronometer::Init();
     Scenes::RegisterShipModels();
     Difficulty::RegisterType<Presentation::MusicBlackboard>();
+    Difficulty::RegisterType<Game::WorldBlackboard>();
+    Difficulty::RegisterType<Game::EnvironmentsList>();
+    Difficulty::RegisterType<Enemies::EnemyBlackboard>();
+    Difficulty::Initialize(Game::SplashScreenLoader::OnSplashScreenFinished());
     Scenes::RegisterScenes();
     StateManager::Initialize();
 }

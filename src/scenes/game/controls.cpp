@@ -69,7 +69,7 @@ Object& BuildRunnerControls(Object& canvas) {
     for (const bool right : {false, true}) {
         auto& button = right ? Band(controls, "SteerRight", 1 - third, 1) : Band(controls, "SteerLeft", 0, third);
         button.Add<RunnerButton>(aggregator, right);
-        auto& arrow = Icon(button, right ? "right" : "left", markSize / 2, Palette::text.WithAlpha(0.35f));
+        auto& arrow = Icon(button, right ? "arrow_right" : "arrow_left", markSize / 2, Palette::text.WithAlpha(0.35f));
         arrow.Decorative().GetRect().Pin(Anchor::bottom, Vec2(markSize / 2), {0, markSize});
     }
     AddBrakeArea(controls, third, 1 - third);

@@ -12,8 +12,8 @@ namespace {
 
 void AddKeyLegend(Object& body) {
     auto& legend = Row(body, "Keys", Space::s);
-    Keycap(legend, "left");
-    Keycap(legend, "right");
+    Keycap(legend, "arrow_left");
+    Keycap(legend, "arrow_right");
     Label(legend, "PAUSE_KEYS_STEER", Type::caption.Wrapped(false));
     Spacer(legend, Space::m);
     Keycap(legend, "KEY_SPACE");
