@@ -6,10 +6,10 @@
 #include "framework/states/state_manager.h"
 #include "framework/utils/fix_culture_runtime.h"
 #include "framework/utils/loading_chronometer.h"
-#include "presentation/music/music_data.h"
 #include "game/flow/splash_screen_loader.h"
 #include "game/world/environment.h"
 #include "game/world/world_blackboard.h"
+#include "presentation/music/music_data.h"
 #include "scenes/catalogue.h"
 #include "scenes/looks/ship_models.h"
 
