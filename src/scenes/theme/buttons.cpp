@@ -9,7 +9,7 @@ namespace {
 
 using UI::HalcynButton;
 
-constexpr Color hoverLight = Color::Hex(0xbfe9ff, 0.2f);
+constexpr Color hoverLight = Color::Hex(0x59b8ff, 0.2f);
 constexpr Color disabledFrame = Color::Hex(0x3a4668);
 constexpr float iconPerHeight = 0.5f;
 
