@@ -83,18 +83,19 @@ TEST_F(PanelStateTest, AnUnwantedPopupClosesUnseenAndStillExits) {
 TEST_F(PanelStateTest, AnAnimatedPopupIgnoresThenSkipsThenClosesAtEveryShowing) {
     AnimationClip intro;
     auto& popup = NewPanel<SlowPopup>("Popup", {.intro = Theme::Reveal(intro, "Body", 10)});
+    const auto bodyAlpha = [&] { return popup.GetObject().FindDescendant("Body")->Get<CanvasGroup>().alpha; };
     for (int showing = 0; showing < 2; ++showing) {
         popup.ResetState();
         popup.InvokeOnEnter();
         PressEscape();
         Seconds(popup.skipCoolDownTime + 0.1);
         EXPECT_FALSE(popup.IsDone());
-        EXPECT_EQ(Named("Popup/Body").Get<CanvasGroup>().alpha, 0);
+        EXPECT_EQ(bodyAlpha(), 0);
 
         PressEscape();
         Frames();
         EXPECT_TRUE(popup.IsDone());
-        EXPECT_EQ(Named("Popup/Body").Get<CanvasGroup>().alpha, 1);
+        EXPECT_EQ(bodyAlpha(), 1);
         EXPECT_FALSE(Fired(popup, "Close"));
 
         PressEscape();

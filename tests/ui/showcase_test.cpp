@@ -2,6 +2,7 @@
 
 #include "data/all_stats.h"
 #include "engine/canvas/inspection.h"
+#include "framework/utils/date_and_time.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop/window.h"
 #include "ui/dialogs/new_dialog_boxes.h"
@@ -170,8 +171,9 @@ TEST_P(ShowcaseTest, EveryWidgetFitsAndAnswersThePointer) {
     form->InvokeOnExit();
 
     AllStats::Global().Energy = 2;
+    AllStats::Global().EnergyTimeStamp = DateAndTime::GetTimeStamp();
     popup->InvokeOnEnter();
-    Seconds(2.5);
+    Seconds(2.7);
     Check("popup");
     popup->InvokeOnExit();
 

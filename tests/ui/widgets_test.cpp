@@ -2,6 +2,7 @@
 
 #include "data/all_stats.h"
 #include "engine/canvas/inspection.h"
+#include "framework/utils/date_and_time.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "ui/displays/single_currency_display.h"
 #include "ui/widgets/animation_widgets.h"
@@ -195,6 +196,23 @@ TEST_P(ScrollListTest, ShortAndEmptyListsStayPutAndClearCancelsABuild) {
     EXPECT_THAT(Rows(), ElementsAre());
 }
 
+TEST_P(ScrollListTest, ASliderAndTheListFollowEachOther) {
+    Fill(50);
+    auto& slider = Theme::Slider(screen, "Slider");
+    Compose([&] {
+        auto& coupling = slider.GetObject().Add<SliderScrollBar>();
+        coupling.scrollRect = list;
+        coupling.slider = slider;
+        coupling.direction = list.horizontal ? SliderScrollBar::Direction::Horizontal : SliderScrollBar::Direction::Vertical;
+    });
+    slider.SetValue(0.5f);
+    Frames();
+    EXPECT_THAT(InView(), ElementsAre(23, 24, 25, 26));
+    list.TeleportToEnd();
+    Frames();
+    EXPECT_NEAR(slider.Value(), list.horizontal ? 1 : 0, 1e-4f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, ScrollListTest, testing::Values(Orientation::Vertical, Orientation::Horizontal));
 
 class CurrencyBarTest : public InterfaceTest {
@@ -245,6 +263,7 @@ TEST_F(CurrencyBarTest, EnergyTakesTurnsWithItsCountdownUntilItIsFull) {
 
     text.minFontSize = 0; // so that no number of dots ever shrinks it
     AllStats::Global().Energy = 0;
+    AllStats::Global().EnergyTimeStamp = DateAndTime::GetTimeStamp();
     Frames();
     EXPECT_EQ(text.Text(), "<color=red>0</color> / 5");
     Seconds(4);

@@ -19,9 +19,10 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
 }
 
 std::optional<Color> ColorIn(std::string_view tag) {
+    // Lighter than the pure colours, which are hard to read on a dark ground.
     constexpr std::pair<std::string_view, std::uint32_t> named[]{{"white", 0xffffff}, {"black", 0x000000},
-                                                                 {"red", 0xff0000},   {"green", 0x00ff00},
-                                                                 {"blue", 0x0000ff},  {"yellow", 0xffff00}};
+                                                                 {"red", 0xff4d5e},   {"green", 0x4de87a},
+                                                                 {"blue", 0x4da3ff},  {"yellow", 0xffff00}};
     const auto value = Attribute(tag, "color=");
     for (const auto& [name, rgb] : named)
         if (value == name)
