@@ -275,7 +275,8 @@ protected:
     TransitionsTest() {
         Compose([] {
             for (const Menu menu : {Menu::Main, Menu::Garage, Menu::Bonus})
-                Theme::Button(Theme::MenuScreen(ActiveScene(), menu), std::string(MenuTransitions::NameOf(menu)), "COMMON_ON");
+                Theme::Button(Theme::MenuScreen(ActiveScene(), menu), std::string(MenuTransitions::NameOf(menu)),
+                              "COMMON_ON");
         });
     }
 

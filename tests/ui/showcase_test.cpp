@@ -2,8 +2,8 @@
 
 #include "data/all_stats.h"
 #include "engine/canvas/inspection.h"
-#include "framework/utils/date_and_time.h"
 #include "engine/render/renderer.h"
+#include "framework/utils/date_and_time.h"
 #include "platform/desktop/window.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"

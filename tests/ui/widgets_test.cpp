@@ -2,8 +2,8 @@
 
 #include "data/all_stats.h"
 #include "engine/canvas/inspection.h"
-#include "framework/utils/date_and_time.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "framework/utils/date_and_time.h"
 #include "ui/displays/single_currency_display.h"
 #include "ui/widgets/animation_widgets.h"
 #include "ui/widgets/fitters.h"
@@ -203,7 +203,8 @@ TEST_P(ScrollListTest, ASliderAndTheListFollowEachOther) {
         auto& coupling = slider.GetObject().Add<SliderScrollBar>();
         coupling.scrollRect = list;
         coupling.slider = slider;
-        coupling.direction = list.horizontal ? SliderScrollBar::Direction::Horizontal : SliderScrollBar::Direction::Vertical;
+        coupling.direction =
+            list.horizontal ? SliderScrollBar::Direction::Horizontal : SliderScrollBar::Direction::Vertical;
     });
     slider.SetValue(0.5f);
     Frames();

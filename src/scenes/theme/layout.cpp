@@ -73,7 +73,7 @@ LayoutRect& Spacer(Object& parent, float length) {
 }
 
 Image& Divider(Object& parent, Color color) {
-    auto& line = AddRect(parent, "Divider").Sized({0, 1});
+    auto& line = AddRect(parent, "Divider").Sized({0, 1.5f});
     return Plate(line, "Line", Shape::streak, color.WithAlpha(color.a * 0.6f));
 }
 

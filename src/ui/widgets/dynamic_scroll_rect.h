@@ -53,6 +53,11 @@ public:
     void TeleportToStart() { MoveToStart(0); }
     void TeleportToEnd() { MoveToEnd(0); }
 
+    // The list is moved by entries only: a raw position is ignored.
+    void SetScrollPosition(float /*position*/, Orientation /*axis*/) {}
+    void SetHorizontalScrollPosition(float position) { SetScrollPosition(position, Orientation::Horizontal); }
+    void SetVerticalScrollPosition(float position) { SetScrollPosition(position, Orientation::Vertical); }
+
     /// A view holds that entry, on the screen or just off it.
     bool IsVisible(int index) const;
 
