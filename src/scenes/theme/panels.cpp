@@ -139,7 +139,8 @@ UI::QuickLoadingWindow& AddQuickLoadingWindow(Object& canvas) {
     auto& overlay = Overlay(canvas, "QuickLoading");
     overlay.GetObject().SetActive(false);
     auto& card = Hug(Row(overlay, "Window", Space::m, Anchor::center, {sidePadding, Space::l}).Sized({0, 0}));
-    card.Add<Image>(Shape::glass);
+    card.Add<Image>(Shape::solid, Palette::ink);
+    Plate(card, "Border", Shape::outline, Palette::steel);
     Spinner(card, Size::control);
     Label(card, "COMMON_PLEASE_WAIT", Type::button);
     return overlay.Add<UI::QuickLoadingWindow>();
