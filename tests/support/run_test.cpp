@@ -17,11 +17,11 @@ void RunTest::StartSafeStage(std::string_view setUp) {
     Play("within 10 /run/stage 1");
 }
 
-void RunTest::LayWallAhead() {
+void RunTest::LayWallAhead(float distance) {
     auto& spawner = The<Enemies::EnemySpawner>();
-    const Vec3 justAhead = Axis::forward * (2 - spawner.spawnLanes.front()->Position().z);
+    const Vec3 shift = Axis::forward * (distance - spawner.spawnLanes.front()->Position().z);
     spawner.PrepareBlackboard();
-    spawner.SpawnTutorialEnemies({0, 1, 2, 3}, justAhead, listener, [] {});
+    spawner.SpawnTutorialEnemies({0, 1, 2, 3}, shift, listener, [] {});
 }
 
 void RunTest::HitAnEnemy() {

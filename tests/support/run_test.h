@@ -15,8 +15,8 @@ protected:
     void StartRun(std::string_view setUp = {});
     /// The same on a road where nothing can hit the ship, up to the first stage's start.
     void StartSafeStage(std::string_view setUp = {});
-    /// Closes all four lanes just ahead of the ship.
-    void LayWallAhead();
+    /// Closes all four lanes that far ahead of the ship.
+    void LayWallAhead(float distance = 2);
     /// Has an enemy hit the ship, and stops at the crash's first frame.
     void HitAnEnemy();
 

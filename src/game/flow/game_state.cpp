@@ -31,6 +31,7 @@ void GameState::OnStateEnter() {
         HalcynEffects::StopSlowMotionEffect();
     }
 
+    Unsubscribe(*this, Event::OnCrash);
     Subscribe(*this, Event::OnCrash, &GameState::OnDeath);
     Subscribe(*this, Event::OnDeadZone, &GameState::OnDeath);
     Subscribe(*this, Event::OnClickPause, &GameState::OnClickPause);
@@ -38,6 +39,8 @@ void GameState::OnStateEnter() {
         Register(*this, Event::OnGameStarted);
         StartRoutine(AnnounceStartCR());
     }
+    if (std::exchange(crashedWhileAway, false))
+        OnDeath();
 }
 
 Routine GameState::AnnounceStartCR() {
@@ -56,6 +59,9 @@ void GameState::OnStateExit() {
     Unsubscribe(*this, Event::OnDeadZone);
     Unsubscribe(*this, Event::OnClickPause);
     AllStats::Temporary().GameActive = false;
+
+    // The physics reports this frame's contacts in the next one, when the run may already be paused.
+    Subscribe(*this, Event::OnCrash, [this] { crashedWhileAway = true; });
 }
 
 void GameState::OnStatePause() {

@@ -26,6 +26,7 @@ private:
     Routine AnnounceStartCR();
 
     bool enteredBefore = false;
+    bool crashedWhileAway = false;
 };
 
 /// Freezes the run behind its own object, the pause panel.

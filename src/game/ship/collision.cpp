@@ -32,12 +32,13 @@ void Collision::OnFirstFrame() {
     Register(*this, Event::OnShieldCollision);
     Subscribe(*this, Event::OnGodModeToggled, &Collision::SetGodMode);
     Subscribe(*this, Event::OnColliderSet, &Collision::SetPlayerCollider);
+    Subscribe(*this, Event::OnRevive, [this] { harmlessUntil = Time::Elapsed() + reviveGraceTime; });
     playerCollider->onTriggerEnter.Connect(*this, &Collision::OnTriggerEnter);
 }
 
 void Collision::OnTriggerEnter(Collider& other) {
     Enemies::EnemyCube* enemy = Enemies::EnemyCube::GetEnemyCubeCollision(other);
-    if (!enemy || IsGod())
+    if (!enemy || IsGod() || Time::Elapsed() < harmlessUntil)
         return;
     if (AllStats::Global().FTUE.brandNew()) {
         InvokeUnmanaged(Event::OnTutoEnemyThrough);

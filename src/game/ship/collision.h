@@ -15,6 +15,7 @@ public:
     Ref<Collider> softPlayerCollider;
     float shockwaveSpeed = 0; ///< of a shield hit's wave
     float shockwaveMaxSize = 0;
+    float reviveGraceTime = 0; ///< scaled seconds in which a revive's wave clears what touches the ship
     std::function<bool()> shieldActive; ///< left empty, the ship never has a shield
 
     static bool IsGod();
@@ -26,6 +27,8 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other);
+
+    float harmlessUntil = 0;
 };
 
 } // namespace Morvale::Halcyn::Game

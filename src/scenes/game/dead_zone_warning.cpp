@@ -29,10 +29,11 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
     effect.warningCanvasGroup = warning.Add<CanvasGroup>(0.0f);
     effect.warningCanvasGroup->blocksPointer = false;
 
-    auto& sign = Column(warning, "Sign", Space::xs, Anchor::center).Pin(Anchor::top, {560, 130}, {0, -120});
-    Icon(sign, "warning", 48, Palette::danger);
-    Label(sign, "DEAD_ZONE_WARNING", Type::title.In(Palette::danger).Outlined());
-    Label(sign, "DEAD_ZONE_ADVICE", Type::body.Outlined());
+    auto& sign = Hug(CardRow(warning, "Sign", Shape::glass).Pin(Anchor::top, {0, 0}, {0, -Size::topBar - Space::l}));
+    Icon(sign, "warning", Size::control, Palette::danger);
+    auto& lines = Column(sign, "Lines", 0, Anchor::left);
+    Label(lines, "DEAD_ZONE_WARNING", Type::heading.In(Palette::danger).Left());
+    Label(lines, "DEAD_ZONE_ADVICE", Type::body.Wrapped(false).Left());
 
     const auto blink = AnimationClip("Blink").Key("Sign", Animated::Scale, {{0, 1}, {0.15f, 1.08f}, {0.4f, 1}}).Loop();
     effect.warningAnimator = warning.Add<Animator>()

@@ -30,6 +30,7 @@ Collision& AddCollision(Object& ship, const AssetNode& tuning) {
     auto& collision = ship.Add<Collision>();
     collision.shockwaveSpeed = tuning["shockwaveSpeed"].Positive();
     collision.shockwaveMaxSize = tuning["shockwaveMaxSize"].Positive();
+    collision.reviveGraceTime = tuning["reviveGraceTime"].Positive();
 
     collision.playerCollider = AddTrigger(ship, "Hull", Layers::ship, tuning.Get<Vec3>("hullSize"));
     collision.playerCollider->GetObject().Add<PlayerCollider>();

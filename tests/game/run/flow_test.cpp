@@ -76,6 +76,17 @@ TEST_F(Flow, APauseStopsTheRunAndResumingDoesNotStartItAgain) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(Flow, AHitReportedJustAfterAPauseStillEndsTheRun) {
+    StartRun();
+    Play("frames 5");
+    const int& crashes = Count(Event::OnCrash);
+    Play("key down Escape\nframes 1");
+    LayWallAhead(0.6f);
+    Play("key up Escape\nseconds 1\nexpect /states has \"PauseState\"");
+    ASSERT_EQ(crashes, 1);
+    Play("click Resume\nuntil CrashState 0.1");
+}
+
 TEST_F(Flow, ASlowMotionOutlastsAPauseOnlyWithItsBonus) {
     StartRun();
     for (const bool bonus : {true, false}) {
@@ -143,6 +154,19 @@ TEST_F(Flow, ARevivedRunIsSteeredAgainAndEndsAtItsNextCrash) {
     HitAnEnemy();
     Play("within 2 /states lacks \"CrashState\"");
     EXPECT_EQ(deathScreens, 1);
+}
+
+TEST_F(Flow, AReviveInsideAnEnemyClearsIt) {
+    for (const float distance : {-0.6f, 0.0f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(distance);
+        Quit();
+        StartRun();
+        AllStats::Global().HardCurrency = 100;
+        HitAnEnemy();
+        Play("until DeathState 2\nseconds 1");
+        LayWallAhead(distance);
+        Play("frames 2\nclick Revive\nseconds 0.5\nexpect /states has \"GameState\"");
+    }
 }
 
 TEST_F(Flow, ARecordIsOfferedOnceAndNeverOnEasy) {
