@@ -16,7 +16,7 @@ std::function<float(float)> ValueAtTier(Ref<const ShipData> ship, StatType type,
         auto& owned = AllStats::Global().UnlockedShip;
         const int tier =
             owned.ContainShipName(ship->objectName) ? owned.GetShipStat(ship->objectName, type)->Value() : 0;
-        return ((*ship).*formula)(tier);
+        return ((*ship).*formula)(std::clamp(tier, 0, ShipData::MAX_LEVEL));
     };
 }
 

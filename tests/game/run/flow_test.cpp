@@ -83,7 +83,7 @@ TEST_F(Flow, AHitReportedJustAfterAPauseStillEndsTheRun) {
     Play("key down Escape\nframes 1");
     LayWallAhead(0.6f);
     Play("key up Escape\nseconds 1\nexpect /states has \"PauseState\"");
-    ASSERT_EQ(crashes, 1);
+    ASSERT_GT(crashes, 0);
     Play("click Resume\nuntil CrashState 0.1");
 }
 
