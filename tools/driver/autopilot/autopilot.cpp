@@ -13,22 +13,24 @@ namespace {
 
 using Game::ControlValues;
 
-struct Danger {
+struct Caution {
     float cost;   ///< for a unit of road
     float margin; ///< world units
 };
 
-constexpr Danger crash{100, 0.12f};     ///< where an enemy is expected
-constexpr Danger closeCall{8, 0.5f};    ///< beside that
-constexpr Danger mayStop{12, 0.3f};     ///< where a moving one was last seen
-constexpr Danger mayReturn{3, 0.3f};    ///< wherever it has been
-constexpr float furthestGuess = 1;      ///< seconds for which a motion is taken to go on
+constexpr Caution crash{1000, 0.12f};  ///< where an enemy is expected
+constexpr Caution closeCall{8, 0.5f};  ///< beside that
+constexpr Caution mayStop{15, 0.3f};   ///< where a moving one was last seen
+constexpr Caution mayStart{15, 1.2f};  ///< around that
+constexpr Caution mayReturn{15, 0.3f}; ///< wherever it has been
+constexpr float furthestGuess = 1;     ///< seconds for which a motion is taken to go on
+constexpr float swingDepth = 0.6f;
 constexpr float headroom = 0.12f;       ///< for the ship's bobbing
 constexpr float steeringLag = 0.07f;    ///< seconds by which the ship trails the keys
 constexpr float plannedSteering = 0.9f; ///< the share of the ship's agility that a plan counts on
 constexpr float coinGain = 0.8f;
 constexpr float coinReach = 0.25f;
-constexpr float brakingCost = 100;       ///< a way that costs more than this is taken slowly
+constexpr float brakingCost = 1500;      ///< a way that costs more than this is taken slowly
 constexpr float highestChaseRate = 0.3f; ///< with the dead zone nearer than this it never brakes
 
 /// Sideways, in world units a second, with a key held.
@@ -73,28 +75,29 @@ Autopilot::Controls Autopilot::Decide() {
 }
 
 void Autopilot::MapEnemies(const Bounds& hull, float groundSpeed) {
-    const float halfWidth = (hull.max.x - hull.min.x) / 2;
-    for (const auto& [seen, velocity, range, seenAt] : sight.Obstacles()) {
-        const float nearEnd = seen.min.z - sight.Odometer() - hull.max.z;
-        const float farEnd = seen.max.z - sight.Odometer() - hull.min.z;
-        if (farEnd < 0 || nearEnd > planner.Horizon())
+    const Vec3 hullHalfSize = (hull.max - hull.min) / 2.0f;
+    for (const auto& [identity, halfSize, x, y, z] : sight.Obstacles()) {
+        const Vec3 reach = halfSize + hullHalfSize;
+        const bool slides = x.highest - x.lowest > hullHalfSize.x;
+        // What slides may be turning, and so come nearer or draw back as well.
+        const float depth = reach.z + (slides ? swingDepth : 0);
+        const float entry = z - sight.Odometer() - depth;
+        const float exit = z - sight.Odometer() + depth;
+        const float first = std::min(furthestGuess, sight.Age() + entry / groundSpeed);
+        const float last = std::min(furthestGuess, sight.Age() + exit / groundSpeed);
+        const float ceiling = hull.max.y + headroom + halfSize.y;
+        const bool comesLow = std::min(y.After(first), y.After(last)) < ceiling;
+        if (exit < 0 || entry > planner.Horizon() || (!comesLow && y.lowest > ceiling))
             continue;
 
-        const RoutePlanner::Interval ahead{nearEnd - steeringLag * groundSpeed, farEnd};
-        const auto avoid = [&](const Bounds& place, Danger danger) {
-            if (place.min.y < hull.max.y + headroom)
-                planner.AddDanger({place.min.x - halfWidth, place.max.x + halfWidth}, ahead, danger.cost,
-                                  danger.margin);
+        const auto danger = [&](Caution caution, float from, float to, bool applies) {
+            return RoutePlanner::Danger{{from - reach.x, to + reach.x}, applies ? caution.cost : 0, caution.margin};
         };
-        const auto guess = [&](float distance) {
-            const float seconds = std::min(furthestGuess, Time::Elapsed() - seenAt + distance / groundSpeed);
-            return Bounds{seen.min + velocity.min * seconds, seen.max + velocity.max * seconds};
-        };
-        const Bounds expected = guess(nearEnd).Joined(guess(farEnd));
-        avoid(expected, crash);
-        avoid(expected, closeCall);
-        avoid(seen, mayStop);
-        avoid(range, mayReturn);
+        const auto [from, to] = std::minmax({x.After(first), x.After(last)});
+        planner.AddObstacle({entry - steeringLag * groundSpeed, exit},
+                            {danger(crash, from, to, comesLow), danger(closeCall, from, to, comesLow),
+                             danger(mayStop, x.value, x.value, y.value < ceiling), danger(mayStart, from, to, slides),
+                             danger(mayReturn, x.lowest, x.highest, true)});
     }
 }
 

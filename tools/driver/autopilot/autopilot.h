@@ -2,6 +2,7 @@
 
 #include "driver/autopilot/enemy_sight.h"
 #include "driver/autopilot/route_planner.h"
+#include "engine/physics/shape.h"
 
 namespace Morvale::Halcyn::Drive {
 

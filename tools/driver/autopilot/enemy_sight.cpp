@@ -3,58 +3,94 @@
 #include "data/all_stats.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
 #include "framework/layers.h"
 
 namespace Morvale::Halcyn::Drive {
 
 namespace {
 
-/// A piece that has shifted further than this along the road since the last frame has been pooled and used again.
+/// A cube that has shifted further than this along the road since the last frame has been pooled and used again.
 constexpr float longestShift = 3;
+/// In units a second; anything slower stands still.
+constexpr float slowestMotion = 0.01f;
+/// A sharper change of speed is a start or a stop, not a curve.
+constexpr float gentlestJolt = 8;
+constexpr float sameSpot = 0.1f;
 
 } // namespace
 
+void Track::Observe(float newValue, float seconds) {
+    if (seconds <= 0)
+        return;
+    const float before = velocity;
+    velocity = (newValue - value) / seconds;
+    if (std::abs(velocity) < slowestMotion)
+        velocity = 0;
+    acceleration = (velocity - before) / seconds;
+    if (std::abs(acceleration) > gentlestJolt)
+        acceleration = 0;
+
+    // An extreme at which a motion begins or ends is taken for a limit, until it is passed.
+    const bool changed = watched && glm::sign(before) != glm::sign(velocity);
+    turnsAtLowest = (turnsAtLowest || (changed && value < lowest + sameSpot)) && newValue >= lowest;
+    turnsAtHighest = (turnsAtHighest || (changed && value > highest - sameSpot)) && newValue <= highest;
+    value = newValue;
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+    watched = true;
+}
+
+float Track::After(float seconds) const {
+    float guess = value + (velocity + acceleration * seconds / 2) * seconds;
+    if (turnsAtLowest)
+        guess = std::max(guess, lowest);
+    return turnsAtHighest ? std::min(guess, highest) : guess;
+}
+
 void EnemySight::Look() {
     odometer += AllStats::Temporary().GroundSpeed * Time::Delta();
-    pending.push_back(TakeGlimpse());
+    Glimpse& glimpse = pending.emplace_back(Glimpse{Time::Elapsed(), Time::Delta(), {}});
+    for (const Collider* collider : Physics::Colliders(MaskOf(Layers::enemies)))
+        if (!(collider->ignoredLayers & MaskOf(Layers::ship)))
+            Sight(*collider, glimpse.cubes);
+
     if (pending.size() > reactionFrames) {
         Understand(pending.front());
         pending.pop_front();
     }
 }
 
-EnemySight::Glimpse EnemySight::TakeGlimpse() const {
-    Glimpse glimpse{.time = Time::Elapsed(), .pieces = {}};
-    const Vec3 road{0, 0, odometer};
-    for (const Collider* collider : Physics::Colliders(MaskOf(Layers::enemies))) {
-        if (collider->ignoredLayers & MaskOf(Layers::ship))
-            continue;
-        const Bounds bounds = collider->WorldShape().Enclosure();
-        if (bounds.max.z > 0 && bounds.min.z < viewDistance)
-            glimpse.pieces.emplace_back(collider, Bounds{bounds.min + road, bounds.max + road});
-    }
-    std::ranges::sort(glimpse.pieces, {}, [](const auto& piece) { return piece.first; });
-    return glimpse;
+void EnemySight::Sight(const Collider& collider, std::vector<Sighting>& cubes) const {
+    const float distance = collider.GetObject().Position().z;
+    if (distance < -longestShift || distance > viewDistance)
+        return;
+    Shape cube = collider.WorldShape();
+    const int count = std::max(1, RoundToInt(2 * cube.halfExtents.x));
+    cube.halfExtents.x /= static_cast<float>(count);
+    const Vec3 pitch = cube.rotation * Axis::right * (2 * cube.halfExtents.x);
+    const Vec3 first = cube.center + Vec3(0, 0, odometer) - pitch * (static_cast<float>(count - 1) / 2);
+    const Vec3 halfSize = cube.Enclosure().max - cube.center;
+    for (int index = 0; index < count; ++index)
+        cubes.push_back({{&collider, index}, first + pitch * static_cast<float>(index), halfSize});
 }
 
-void EnemySight::Understand(const Glimpse& glimpse) {
-    const auto earlierIdentities = std::exchange(identities, {});
+void EnemySight::Understand(Glimpse& glimpse) {
+    knownAt = glimpse.time;
+    std::ranges::sort(glimpse.cubes, {}, &Sighting::identity);
     const auto earlier = std::exchange(obstacles, {});
-    for (const auto& [identity, bounds] : glimpse.pieces) {
-        Obstacle obstacle{.bounds = bounds, .velocity = {}, .range = bounds, .seenAt = glimpse.time};
-        const auto known = std::ranges::lower_bound(earlierIdentities, identity);
-        if (known != earlierIdentities.end() && *known == identity) {
-            const Obstacle& before = earlier[static_cast<std::size_t>(known - earlierIdentities.begin())];
-            const float seconds = glimpse.time - before.seenAt;
-            if (std::abs(bounds.min.z - before.bounds.min.z) < longestShift) {
-                obstacle.range = before.range.Joined(bounds);
-                obstacle.velocity = seconds > 0 ? Bounds{(bounds.min - before.bounds.min) / seconds,
-                                                         (bounds.max - before.bounds.max) / seconds}
-                                                : before.velocity;
-            }
+    obstacles.reserve(glimpse.cubes.size());
+    for (const auto& [identity, center, halfSize] : glimpse.cubes) {
+        const auto known = std::ranges::lower_bound(earlier, identity, {}, &Obstacle::identity);
+        if (known == earlier.end() || known->identity != identity || std::abs(center.z - known->z) > longestShift) {
+            obstacles.push_back({identity, halfSize, Track(center.x), Track(center.y), center.z});
+            continue;
         }
-        identities.push_back(identity);
-        obstacles.push_back(obstacle);
+        Obstacle& obstacle = obstacles.emplace_back(*known);
+        obstacle.halfSize = halfSize;
+        obstacle.x.Observe(center.x, glimpse.seconds);
+        obstacle.y.Observe(center.y, glimpse.seconds);
+        obstacle.z = center.z;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/shape.h"
 #include "framework/prelude.h"
 
 #include <deque>
@@ -11,40 +10,72 @@ class Collider;
 
 namespace Morvale::Halcyn::Drive {
 
-/// What a player knows of the enemies: what stood this side of the fog a reaction time ago, and how it had moved.
+/// One coordinate of something that is watched from frame to frame.
+class Track {
+public:
+    explicit Track(float value) : value(value), lowest(value), highest(value) {}
+
+    void Observe(float newValue, float seconds);
+    /// Where it will be if it goes on as it was, but no further than where it has been seen to stop or turn.
+    float After(float seconds) const;
+
+    float value;
+    float lowest;
+    float highest;
+
+private:
+    float velocity = 0;
+    float acceleration = 0;
+    bool watched = false;
+    bool turnsAtLowest = false;
+    bool turnsAtHighest = false;
+};
+
+/// What a player knows of the enemies: where their solid cubes stood a reaction time ago, and how they had moved.
 class EnemySight {
 public:
     static constexpr int reactionFrames = 12; ///< 200 ms
-    static constexpr float viewDistance = 75;
+    static constexpr float viewDistance = 92;
 
-    /// One solid piece of an enemy.
+    /// A cube's collider and its place in that collider's row. The address only tells cubes apart.
+    using Identity = std::pair<const Collider*, int>;
+
     struct Obstacle {
-        Bounds bounds;    ///< as seen, with z measured along the road from where the watch began
-        Bounds velocity;  ///< of those two corners, a second
-        Bounds range;     ///< everywhere that it has been seen
-        float seenAt = 0; ///< scaled time
+        Identity identity;
+        Vec3 halfSize;
+        Track x;
+        Track y;
+        float z; ///< along the road, from where the watch began
     };
 
     /// Once a frame.
     void Look();
 
     const std::vector<Obstacle>& Obstacles() const { return obstacles; }
+    /// Scaled seconds since the obstacles were as they are known.
+    float Age() const { return Time::Elapsed() - knownAt; }
     /// Where the ship is now, on the obstacles' z axis.
     float Odometer() const { return odometer; }
 
 private:
+    struct Sighting {
+        Identity identity;
+        Vec3 center;
+        Vec3 halfSize;
+    };
     struct Glimpse {
-        float time = 0;
-        std::vector<std::pair<const Collider*, Bounds>> pieces; ///< the addresses only tell pieces apart
+        float time;
+        float seconds; ///< since the one before
+        std::vector<Sighting> cubes;
     };
 
-    Glimpse TakeGlimpse() const;
-    void Understand(const Glimpse& glimpse);
+    void Sight(const Collider& collider, std::vector<Sighting>& cubes) const;
+    void Understand(Glimpse& glimpse);
 
     float odometer = 0;
+    float knownAt = 0;
     std::deque<Glimpse> pending;
-    std::vector<const Collider*> identities; ///< of `obstacles`, in ascending order
-    std::vector<Obstacle> obstacles;
+    std::vector<Obstacle> obstacles; ///< in order of identity
 };
 
 } // namespace Morvale::Halcyn::Drive

@@ -20,13 +20,14 @@ void RoutePlanner::Begin(float slope) {
     prizes = {};
 }
 
-void RoutePlanner::AddDanger(Interval across, Interval ahead, float cost, float margin) {
-    Row profile;
-    for (int column = 0; column < columns; ++column) {
-        const float outside = std::max({0.0f, across.from - ColumnX(column), ColumnX(column) - across.to});
-        const float nearness = std::max(0.0f, 1 - outside / margin);
-        profile[column] = cost * rowLength * nearness * nearness;
-    }
+void RoutePlanner::AddObstacle(Interval ahead, std::initializer_list<Danger> layers) {
+    Row profile{};
+    for (const auto& [across, cost, margin] : layers)
+        for (int column = 0; column < columns; ++column) {
+            const float outside = std::max(0.0f, std::max(across.from - ColumnX(column), ColumnX(column) - across.to));
+            const float nearness = std::max(0.0f, 1 - outside / margin);
+            profile[column] += cost * rowLength * nearness * nearness;
+        }
     const int last = std::min(rows - 1, CeilToInt(ahead.to / rowLength));
     for (int row = std::max(0, FloorToInt(ahead.from / rowLength)); row <= last; ++row)
         for (int column = 0; column < columns; ++column)

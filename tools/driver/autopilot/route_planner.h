@@ -14,6 +14,11 @@ public:
         float from;
         float to;
     };
+    struct Danger {
+        Interval across;
+        float cost;   ///< for each unit of road spent within `across`
+        float margin; ///< beside it, the cost fades to nothing over this distance
+    };
     struct Advice {
         int steering; ///< -1, 0 or 1
         float cost;   ///< of the whole way
@@ -24,9 +29,8 @@ public:
     /// How far ahead the map reaches.
     float Horizon() const { return rowLength * rows; }
 
-    /// A cost for each unit of road spent within `across`, which fades to nothing over `margin` on both sides. Where
-    /// dangers overlap, the greatest counts.
-    void AddDanger(Interval across, Interval ahead, float cost, float margin);
+    /// The dangers of one obstacle add up. Where obstacles overlap, the worst counts.
+    void AddObstacle(Interval ahead, std::initializer_list<Danger> layers);
     /// A gain for crossing that line ahead within `across`.
     void AddPrize(Interval across, float ahead, float gain);
 
