@@ -7,12 +7,14 @@ uniform vec4 _EdgeColor; // a: how far the edges lean from the face's own colour
 uniform float _Emission;
 uniform float _Shading;
 uniform float _Gloss;
+uniform float _EdgeGlow; // the strength of the light that an edge sheds on its face
 uniform float _FogReach;
 uniform float _Ghost;
 uniform vec4 _GhostColor;
 
 out vec3 face;
 out vec3 edge;
+out vec3 glow;
 out vec4 distances;
 #ifdef DISSOLVE
 out vec2 pattern;
@@ -34,12 +36,15 @@ void main() {
     vec3 paint = faceColor.rgb * color.rgb;
     face = mix(paint * (light * _Shading + _Emission) + shine * _Gloss, paint, faceColor.a);
     edge = mix(paint, _EdgeColor.rgb, _EdgeColor.a);
+    glow = (paint + edge * 0.3) * _EdgeGlow;
 #ifdef GHOST
     face = mix(face, _GhostColor.rgb * (0.12 + 0.1 * light), _Ghost);
     edge = mix(edge, _GhostColor.rgb, _Ghost);
+    glow = mix(glow, _GhostColor.rgb * 0.25, _Ghost);
 #endif
 
     float haze = FogAmount(gl_Position.w / _FogReach);
+    glow *= (1.0 - haze) * color.a;
 #ifdef GLASS
     face *= (1.0 - haze) * color.a;
     edge *= (1.0 - haze) * color.a;
@@ -57,11 +62,11 @@ void main() {
 
 #ifdef FRAGMENT
 uniform float _EdgeWidth;
-uniform float _EdgeGlow; // the strength of the light that an edge sheds on its face
 uniform float _GlowWidth;
 
 in vec3 face;
 in vec3 edge;
+in vec3 glow;
 in vec4 distances;
 out vec4 result;
 
@@ -75,8 +80,8 @@ in vec2 pattern;
 
 void main() {
     float gap = NearestEdge(distances);
-    float near = max(1.0 - gap / _GlowWidth, 0.0);
-    vec3 shade = mix(face, edge, max(Line(gap, _EdgeWidth), near * near * _EdgeGlow));
+    float near = clamp(1.0 - gap / _GlowWidth, 0.0, 1.0);
+    vec3 shade = mix(face + glow * (near * near), edge, Line(max(gap, 0.0), _EdgeWidth));
 #ifdef DISSOLVE
     float left = texture(_DissolveMap, pattern).r - _DissolveAmount * 1.01;
     if (left < 0.0)

@@ -23,9 +23,9 @@ in vec3 across;
 out vec4 result;
 
 void main() {
-    float near = max(1.0 - across.y, 0.0);
+    float near = clamp(1.0 - across.y, 0.0, 1.0);
     float line = Line(across.x, _LineWidth) * light.a;
-    vec3 shade = light.rgb * (near * near * near * _Halo + line) + line * dot(light.rgb, vec3(0.14));
+    vec3 shade = light.rgb * (near * near * near * _Halo + line) + line * dot(light.rgb, vec3(0.07));
     result = vec4(shade, 1.0 - FogAmount(across.z / _FogReach));
 }
 #endif

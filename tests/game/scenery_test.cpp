@@ -126,7 +126,13 @@ TEST_F(Scenery, BehavioursSizeTheirStructures) {
 
 TEST_F(Scenery, AStructureSpikesOnTheBeatUntilItIsPooled) {
     Presentation::MusicClip music;
-    MUSIC
+    music.bpm = 120;
+    music.totalLength = 1000;
+    Build([] {
+        Object& player = NewObject("Music");
+        player.Add<Presentation::MusicPlayer>().source = player.Add<AudioSource>();
+    });
+    Presentation::MusicPlayer::Play(music, true);
     Start(1, R"({"type": "MusicScaleSpike", "effectTime": 0.25, "maxAmplitude": 1, "spikeCurve": [[0, 1], [1, 0]]})");
     Decor& decor = *Live().front();
     int spikes = 0;

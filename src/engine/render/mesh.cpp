@@ -138,8 +138,11 @@ private:
     static std::vector<Vec3> Placed(std::vector<Vec3> points, const Mat4& placement) {
         for (Vec3& point : points)
             point = Vec3(placement * Vec4(point, 1));
-        if (glm::determinant(placement) < 0)
-            std::reverse(points.begin(), points.end());
+        // A mirror image has its corners in the opposite order, with the first side still first.
+        if (glm::determinant(placement) < 0 && points.size() > 2) {
+            std::swap(points[0], points[1]);
+            std::reverse(points.begin() + 2, points.end());
+        }
         return points;
     }
 

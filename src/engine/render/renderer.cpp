@@ -29,7 +29,8 @@ struct Renderer::Parts {
     ScenePass scene{device};
     CanvasRenderer canvas;
     std::vector<SceneBuffer> buffers;
-    bool multisamplingIsCheap = !device.IsSoftware();
+    /// Multisampling is nearly free on a graphics card, and doubles the work without one.
+    int smoothFromQuality = device.IsSoftware() ? 2 : 1;
 
     SceneBuffer& BufferFor(IVec2 size, int samples) {
         for (SceneBuffer& buffer : buffers)
@@ -132,8 +133,8 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexturePtr& target) {
 }
 
 void Renderer::DrawScene(const Camera& camera, const RenderTexturePtr& target) {
-    const bool smooth = Graphics::QualityLevel() > 0 && !camera.target;
-    SceneBuffer& buffer = parts->BufferFor(target->Size(), smooth && parts->multisamplingIsCheap ? smoothSamples : 0);
+    const bool smooth = Graphics::QualityLevel() >= parts->smoothFromQuality && !camera.target;
+    SceneBuffer& buffer = parts->BufferFor(target->Size(), smooth ? smoothSamples : 0);
     buffer.Begin(parts->device, *target);
     parts->scene.Draw(camera, target->Size());
     buffer.End(parts->device, *target);
