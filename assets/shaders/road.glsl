@@ -25,7 +25,7 @@ in vec3 paint;
 out vec4 result;
 
 #ifdef REFLECTIVE
-uniform sampler2D _MainTex; // dulls the polish where it is bright
+uniform sampler2D _MainTex; // ripples the polish, and dulls it where it is bright
 uniform sampler2D _ReflectionTex;
 uniform float _ReflectionStrength;
 uniform float _ReflectionBrightness;
@@ -48,9 +48,12 @@ void main() {
     vec3 shade = paint * (0.035 + marks * _EmissionIntensity) + SpotLight(world, vec3(0.0, 1.0, 0.0)) * (0.3 + marks);
 #ifdef REFLECTIVE
     vec2 screen = gl_FragCoord.xy / targetSize;
-    float polish = 1.0 - 0.4 * texture(_MainTex, local * vec2(0.35, 0.02)).r;
+    float rough = texture(_MainTex, local * vec2(0.12, 0.1)).r;
+    float polish = 1.0 - 0.35 * rough;
+    // A slight ripple, so that a reflection is never taken for the thing itself.
+    screen.x += (rough - 0.5) * 0.09 / (away + 8.0);
     vec3 mirrored = texture(_ReflectionTex, vec2(screen.x, 1.0 - screen.y)).rgb * _ReflectionBrightness;
-    shade += mirrored * (_ReflectionStrength * polish * grazing);
+    shade += mirrored * (_ReflectionStrength * polish * (0.3 + 0.7 * grazing));
 #else
     shade += horizon.rgb * (0.14 * grazing * grazing * grazing);
 #endif

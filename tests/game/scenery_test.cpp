@@ -184,7 +184,8 @@ TEST_F(Scenery, NoShippedGroupReachesOverTheLanes) {
                 const auto& vertices = decor->mesh->vertices;
                 for (std::size_t i = 1; i < decor->mesh->indices.size(); i += 3) {
                     const Vec3 middle = (vertices[decor->mesh->indices[i - 1]].position +
-                                         vertices[decor->mesh->indices[i + 1]].position) / 2.0f;
+                                         vertices[decor->mesh->indices[i + 1]].position) /
+                                        2.0f;
                     nearest = std::min(nearest, glm::length(Vec2(decor->scaler->TransformPoint(middle))));
                 }
             }
