@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/loading_scenes.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     scenes.Register("Loading", BuildLoadingScene);
     scenes.Register("LoadingGame", BuildLoadingGameScene);
     scenes.Register("Game", BuildGameScene);
+    scenes.Register("MainMenu", BuildMenuScene);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "menus/states/menu_state.h"
+
+namespace Morvale::Halcyn::Menus {
+
+class Garage final : public MenuState {
+    MenuContext GetFTUEContext() const override { return MenuContext::Garage; }
+    void OnStateUpdate() override { GoBackOnBackKey(); }
+};
+
+} // namespace Morvale::Halcyn::Menus

@@ -1,0 +1,151 @@
+#include "menus/states/menu_state.h"
+
+#include "data/all_stats.h"
+#include "data/difficulty/difficulty.h"
+#include "data/profile/refills.h"
+#include "engine/input/input.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/notifications_mediator.h"
+#include "ui/dialogs/loading_canvas.h"
+
+namespace Morvale::Halcyn::Menus {
+
+using UI::MenuTransitions;
+
+namespace {
+
+constexpr int energyPerRun = 1;
+
+int RunCost() {
+    return Difficulty::Current() == DifficultyLevel::Easy ? 0 : energyPerRun;
+}
+
+void ScheduleEnergyFullNotification() {
+    NotificationsMediator::CancelNotification(NotificationProfile::Energy);
+    const int missing = AllStats::Global().EnergyMax - AllStats::Global().Energy;
+    if (missing <= 0)
+        return;
+    const int seconds = EnergyIncrementer::GetCountDownBeforeNextEnergyInSeconds() +
+                        EnergyIncrementer::Instance().secondsBeforeEachGain * (missing - 1);
+    NotificationsMediator::SetNotification(seconds,
+                                           {Localize("ENERGY_NOTIF_TITLE"), Localize("ENERGY_NOTIF_DESCRIPTION")},
+                                           NotificationProfile::Energy, true);
+}
+
+} // namespace
+
+MenuState::MenuState() {
+    DeclareTriggers({"VisitPopupChain", "OpenShop", "OpenOptions", "ChallengeComplete", "SaveConflict",
+                     "OnMissingCurrency", "OpenGarage", "OpenBonusMenu", "BackToMainMenu", "OnShowFTUEInfos",
+                     "OnEnoughEnergyToStartGame"});
+}
+
+void MenuState::OnStateEnter() {
+    EventHandlerState::OnStateEnter();
+    leaving = false;
+    VisitPopupChain();
+    SubscribeToNavigation();
+    GetObject().SetActive(true);
+
+    auto& unlocked = AllStats::Global().UnlockedThings;
+    if (ftueAnimHighlight)
+        ftueAnimHighlight->SetActive(!unlocked.IsUnlocked(unlockableFTUEHighlight));
+    if (!ftueHighlightToUnlock.empty())
+        unlocked.Unlock(ftueHighlightToUnlock);
+}
+
+void MenuState::SubscribeToNavigation() {
+    RequestSubscription(Event::OnClickShop, &MenuState::OpenShop);
+    RequestSubscription(Event::OnClickOptions, &MenuState::OpenOptions);
+    RequestSubscription(Event::OnChallengeCompleted, &MenuState::ChallengeComplete);
+    RequestSubscription(Event::OnClickBackToMainMenu, &MenuState::BackToMainMenu);
+    RequestSubscription(Event::OnClickStartGame, &MenuState::OnClickPlayGame);
+    RequestSubscription(Event::OnClickGarage, &MenuState::OpenGarage);
+    RequestSubscription(Event::OnSaveConflict, &MenuState::SaveConflict);
+
+    const auto shortOf = [this](ShopCurrency currency) {
+        return [this, currency](bool hasEnough) { OnMissingCurrency(currency, hasEnough); };
+    };
+    RequestSubscription(Event::OnFailToSpendSoft, shortOf(ShopCurrency::soft));
+    RequestSubscription(Event::OnFailToSpendHard, shortOf(ShopCurrency::hard));
+    RequestSubscription(Event::OnFailToSpendEnergy, shortOf(ShopCurrency::energy));
+}
+
+void MenuState::OnStateExit() {
+    EventHandlerState::OnStateExit();
+    GetObject().SetActive(false);
+}
+
+void MenuState::OnStateResume() {
+    paused = false;
+}
+
+void MenuState::Open(std::string_view trigger) {
+    if (!leaving)
+        DoTrigger(trigger);
+}
+
+void MenuState::OnMissingCurrency(ShopCurrency, bool) {
+    Open("OnMissingCurrency");
+}
+
+bool MenuState::CanLeave() const {
+    return !paused && !leaving && !MenuTransitions::Busy();
+}
+
+void MenuState::BeginLeaving() {
+    leaving = true;
+    Parameters().ResetTriggers(); // a panel asked for earlier in this frame
+}
+
+void MenuState::OnClickPlayGame() {
+    if (!CanLeave() || UI::LoadingCanvas::Active() || readyToLaunch)
+        return;
+    if (RunCost() == 0) {
+        OnEnoughEnergyToStartGame();
+        return;
+    }
+    AllStats::Global().Energy.Spend(
+        RunCost(), [this] { OnEnoughEnergyToStartGame(); }, [this] { OnMissingCurrency(ShopCurrency::energy, false); });
+}
+
+void MenuState::OnEnoughEnergyToStartGame() {
+    readyToLaunch = true;
+    BeginLeaving();
+    if (RunCost() > 0)
+        EnergyIncrementer::OnSpentEnergy();
+    ScheduleEnergyFullNotification();
+    MenuTransitions::FadeOut([this] { DoTrigger("OnEnoughEnergyToStartGame"); });
+}
+
+void MenuState::OpenGarage(bool reverse) {
+    if (GetFTUEContext() != MenuContext::Garage)
+        SlideTo(MenuTransitions::Menu::Garage, "OpenGarage", reverse);
+}
+
+void MenuState::OpenBonusMenu(bool reverse) {
+    if (GetFTUEContext() != MenuContext::Bonus)
+        SlideTo(MenuTransitions::Menu::Bonus, "OpenBonusMenu", reverse);
+}
+
+void MenuState::BackToMainMenu() {
+    if (GetFTUEContext() != MenuContext::MainMenu)
+        SlideTo(MenuTransitions::Menu::Main, "BackToMainMenu", false);
+}
+
+void MenuState::SlideTo(MenuTransitions::Menu menu, std::string trigger, bool reverse) {
+    if (!CanLeave() || !GetObject().ActiveSelf())
+        return;
+    BeginLeaving();
+    MenuTransitions::TransitionTo(
+        menu, [this, trigger = std::move(trigger)] { DoTrigger(trigger); }, reverse);
+}
+
+void MenuState::GoBackOnBackKey() {
+    if (!Input::BackPressed())
+        return;
+    Log::Message("Pressing back button on Garage. Going back to Main");
+    BackToMainMenu();
+}
+
+} // namespace Morvale::Halcyn::Menus

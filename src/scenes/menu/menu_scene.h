@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "scenes/looks/menu_backdrop.h"
+#include "ui/panels/menu_transitions.h"
+
+namespace Morvale::Halcyn::Menus {
+class MainMenuCommon;
+} // namespace Morvale::Halcyn::Menus
+
+namespace Morvale::Halcyn::Scenes {
+
+/// What the parts of the menu scene share.
+struct MenuScene {
+    Scene& scene;
+    MenuBackdrop backdrop;
+    Menus::MainMenuCommon& navigation;
+};
+
+void BuildMenuScene(Scene& scene);
+
+/// The object for a full screen's `MenuState` and its contents. It is inactive until the screen begins to slide in.
+LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, std::string name);
+
+// Its parts, one a file.
+
+void BuildMainScreen(MenuScene& menu);
+void BuildGarageScreen(MenuScene& menu);
+
+} // namespace Morvale::Halcyn::Scenes
