@@ -56,6 +56,7 @@ void BuildMenuScene(Scene& scene) {
     Theme::CurrencyBar(scene);
     BuildMainScreen(menu);
     BuildGarageScreen(menu);
+    BuildShopPanel(menu);
     AddFlowStates(scene);
     AddStateMachine(scene);
 }

@@ -26,5 +26,6 @@ LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, 
 
 void BuildMainScreen(MenuScene& menu);
 void BuildGarageScreen(MenuScene& menu);
+void BuildShopPanel(MenuScene& menu);
 
 } // namespace Morvale::Halcyn::Scenes
