@@ -156,6 +156,7 @@ TEST_F(Drawing, TheSplashScreenShowsOnlyInFramesThatDrawItAndEndsOnTime) {
     EXPECT_FALSE(SplashScreen::IsFinished());
     EXPECT_EQ(SeenAt({0, 0, 0}), camera.background);
     SplashScreen::Draw();
+    Frames();
     EXPECT_LT(display->CaptureScreen().At(0, 0).r, 0.1f);
     Seconds(Assets::Json("splash.json").Get<float>("seconds"));
     EXPECT_TRUE(SplashScreen::IsFinished());

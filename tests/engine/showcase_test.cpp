@@ -30,7 +30,7 @@ void AddCubes() {
     }
     for (int i = 0; i < 200; ++i) {
         Object& cube = scene.AddObject("Debris");
-        cube.SetPosition(Vec3(i % 6, i / 36, i / 6 % 6) * 1.3f + Vec3(10, 5, 18));
+        cube.SetPosition(Vec3(i % 6, i / 36, i / 6 % 6) * 1.3f + Vec3(17, 5, 18));
         cube.Add<MeshRenderer>("cube", "enemy");
         cube.Add<BoxCollider>();
         auto& body = cube.Add<RigidBody>();
@@ -48,7 +48,7 @@ void BuildShowcase(Scene& scene) {
     sun.Add<Atmosphere>().fogEnd = 90;
 
     Object& sparks = scene.AddObject("Sparks");
-    sparks.SetPosition({7, 6, 2});
+    sparks.SetPosition({8, 5, -2});
     auto& settings = sparks.Add<ParticleSystem>("crash").settings;
     settings.looping = true;
     settings.emissionRate = 300;

@@ -7,7 +7,6 @@
 #include "engine/render/gl/scene_buffer.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/graphics.h"
-#include "engine/render/splash_screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 
@@ -77,8 +76,10 @@ void Renderer::Rehearse() {
         if (technique.fullScreen) {
             for (int pass = 0; pass < std::ssize(technique.passes); ++pass)
                 device.Blit(&source, target, *material, pass);
-        } else {
-            SceneBuffer& buffer = parts->BufferFor(size, 0);
+            continue;
+        }
+        for (const int samples : {0, smoothSamples}) {
+            SceneBuffer& buffer = parts->BufferFor(size, samples);
             buffer.Begin(device, target);
             parts->scene.Rehearse(*material, Mesh::Load("quad"));
             buffer.End(device, target);
@@ -104,10 +105,6 @@ int Renderer::DrawFrame() {
     }
 
     parts->canvas.Draw();
-    if (const Material* splash = SplashScreen::Showing()) {
-        device.Use(*splash);
-        device.Cover();
-    }
     parts->Trim();
     return Gl::TakeDrawCalls();
 }

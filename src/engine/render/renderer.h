@@ -20,7 +20,7 @@ public:
     /// Null where nothing is drawn.
     static Renderer* Current();
 
-    /// The main camera and its image effects, the canvas, the splash screen. Returns the number of draw calls.
+    /// The main camera and its image effects, then the canvas. Returns the number of draw calls.
     int DrawFrame();
     /// Waits until all that was asked for is drawn.
     void Finish();

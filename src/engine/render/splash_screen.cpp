@@ -1,49 +1,77 @@
 #include "engine/render/splash_screen.h"
 
 #include "engine/assets/assets.h"
+#include "engine/canvas/widgets.h"
 #include "engine/math/scalar.h"
-#include "engine/render/material.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace Engine::SplashScreen {
 namespace {
 
-struct Card {
-    float seconds;
-    MaterialPtr material;
-    std::optional<float> start = std::nullopt;
-    std::int64_t shownInFrame = -1;
+/// Removes its object once its time is up.
+class Card : public Component {
+public:
+    explicit Card(AssetNode source) : design(std::move(source)), seconds(design["seconds"].Positive()) {}
 
-    static Card Read(const AssetNode& node) {
-        return {node["seconds"].Positive(), Material::Load(node.Get<std::string>("material"))};
+    float Progress() const { return Clamp01((Time::UnscaledElapsed() - start) / seconds); }
+
+    void OnWake() override {
+        visibility = GetObject().Add<CanvasGroup>(0.0f);
+        AddRect(GetObject(), "Background").Add<Image>(design.Get<Color>("background"));
+        emblem = AddRect(GetObject(), "Emblem").Add<CanvasGroup>();
+        AddPicture("glow");
+        logo = AddPicture("logo");
     }
 
-    float Progress() const { return start ? Clamp01((Time::UnscaledElapsed() - *start) / seconds) : 0; }
+    void OnLateFrame() override {
+        const auto now = [&](std::string_view curve) { return design.Get<Curve>(curve).Evaluate(Progress()); };
+        visibility->alpha = std::exchange(wanted, false) ? 1 : 0;
+        emblem->alpha = now("opacity");
+        emblem->GetObject().SetLocalScale(Vec3(now("scale")));
+        logo->fillAmount = now("reveal");
+        if (Progress() >= 1)
+            GetObject().Destroy();
+    }
+
+    bool wanted = false;
+
+private:
+    Image& AddPicture(const std::string& name) {
+        const AssetNode picture = design[name];
+        return AddRect(emblem->GetObject(), name)
+            .Sized(picture.Get<Vec2>("size"))
+            .Add<Image>(picture.Get<std::string>("sprite"), picture.Get("color", Colors::white));
+    }
+
+    AssetNode design;
+    float seconds;
+    float start = Time::UnscaledElapsed();
+    Ref<CanvasGroup> visibility;
+    Ref<CanvasGroup> emblem;
+    Ref<Image> logo;
 };
 
-Card& TheCard() {
-    return Assets::Load<Card>("splash.json");
-}
+struct Showing {
+    bool begun = false;
+    Ref<Card> card;
+};
 
 } // namespace
 
 void Begin() {
-    TheCard().start = Time::UnscaledElapsed();
+    Object& canvas = AddCanvas(SceneManager::Instance().Persistent(), "SplashScreen", std::numeric_limits<int>::max());
+    Global<Showing>() = {true, canvas.Add<Card>(Assets::Json("splash.json"))};
 }
 
 void Draw() {
-    Card& card = TheCard();
-    card.shownInFrame = Time::FrameCount();
-    card.material->SetFloat("_Progress", card.Progress());
+    if (const Ref<Card>& card = Global<Showing>().card)
+        card->wanted = true;
 }
 
 bool IsFinished() {
-    return TheCard().Progress() >= 1;
-}
-
-const Material* Showing() {
-    const Card& card = TheCard();
-    return card.shownInFrame == Time::FrameCount() ? card.material.get() : nullptr;
+    const Showing& showing = Global<Showing>();
+    return showing.begun && (!showing.card || showing.card->Progress() >= 1);
 }
 
 } // namespace Engine::SplashScreen

@@ -89,15 +89,17 @@ MenuBackdrop BuildMenuBackdrop(Scene& scene) {
 }
 
 void AddShipStand(Object& display) {
-    constexpr int ringCount = 4;
+    constexpr int ringCount = 3;
     AddOrnament(display, "ship_stand", "ship_stand", Axis::up * (floorHeight + 0.01f), 1, {0, -6, 0});
+
+    // The rings stand on the camera's line of sight through the ship, and so frame it.
+    const Vec3 away = Vec3(0, -MenuBackdrop::cameraHeight, -MenuBackdrop::shipDistance) / MenuBackdrop::shipDistance;
     for (int ring = 0; ring < ringCount; ++ring) {
         const auto step = static_cast<float>(ring);
-        const Vec3 place(0, 0.25f, -1.6f - 0.9f * step);
-        Object& hexagon =
-            AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.62f - 0.13f * step, {0, 0, 5});
-        hexagon.SetLocalEuler({0, 0, 9 * step});
-        hexagon.SetLocalScale(Vec3(1.75f));
+        const Vec3 place = Axis::up * 0.2f + away * (1.4f + 1.5f * step);
+        const Vec3 turn(0, 0, ring % 2 ? -4 : 4);
+        AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.7f / (1 + step), turn)
+            .SetLocalScale(Vec3(1.7f));
     }
 }
 
