@@ -4,7 +4,6 @@
 
 namespace Morvale::Halcyn::Game {
 
-class Challenge;
 class ChallengeMaker;
 struct ChallengeObjective;
 

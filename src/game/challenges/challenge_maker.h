@@ -31,10 +31,14 @@ public:
     void OnDestroy() override { OnNewChallenge().DisconnectAll(); }
 
 private:
+    /// A profile that is loaded, from the server for instance, may bring another challenge.
+    void FollowProfile();
+    static bool CurrentIsTheSavedOne();
     static bool SavedChallengeIsUsable();
     static void LoadChallenge();
     static void MakeChallenge();
-    static ChallengeObjective& FindValidChallenge(int slot);
+    static ChallengeObjective& FindValidChallenge();
+    static ChallengeObjective& FindFallback();
     static bool CandidateAvailable(const ChallengeObjective& candidate);
 };
 

@@ -47,10 +47,10 @@ struct ChallengeObjective {
     std::string key;  ///< of its texts, before "_SINGULAR" or "_PLURAL"
     ChallengeFlags flags{};
     std::string goalUnit;
-    std::string statListenedTo;   ///< one of `StatsNamesList`
-    MathExpression goalFormula;   ///< of the player's anticipated level
-    IVec2 levelBounds{0, 0};      ///< both included; a highest level of 0 is no bound
-    Ref<BonusObject> bonusNeeded; ///< when set, it takes the place of the bounds
+    std::string statListenedTo;         ///< one of `StatsNamesList`
+    MathExpression goalFormula;         ///< of the player's anticipated level
+    IVec2 levelBounds{0, 0};            ///< both included; a highest level of 0 is no bound
+    Ref<const BonusObject> bonusNeeded; ///< when set, it takes the place of the bounds
 
     int index = 0; ///< in its list
     int Goal = 0;
