@@ -3,6 +3,10 @@
 
 #ifdef FRAGMENT
 void main() {
+#ifdef SAME_SIZE
+    result = vec4(Here(_MainTex), 1.0);
+#else
     result = vec4(texture(_MainTex, uv).rgb, 1.0);
+#endif
 }
 #endif

@@ -15,7 +15,11 @@
 namespace Engine {
 namespace {
 
-constexpr int smoothSamples = 4;
+constexpr int hardwareSamples = 4;
+
+bool SmoothsEdges() {
+    return Graphics::QualityLevel() > 0;
+}
 
 struct Registration {
     Renderer* renderer = nullptr;
@@ -28,8 +32,8 @@ struct Renderer::Parts {
     ScenePass scene{device};
     CanvasRenderer canvas;
     std::vector<SceneBuffer> buffers;
-    /// Multisampling is nearly free on a graphics card, and doubles the work without one.
-    int smoothFromQuality = device.IsSoftware() ? 2 : 1;
+    /// Multisampling is nearly free on a graphics card. Without one it doubles the work, so a filter stands in.
+    int smoothSamples = device.IsSoftware() ? 0 : hardwareSamples;
 
     SceneBuffer& BufferFor(IVec2 size, int samples) {
         for (SceneBuffer& buffer : buffers)
@@ -78,7 +82,7 @@ void Renderer::Rehearse() {
                 device.Blit(&source, target, *material, pass);
             continue;
         }
-        for (const int samples : {0, smoothSamples}) {
+        for (const int samples : {0, parts->smoothSamples}) {
             SceneBuffer& buffer = parts->BufferFor(size, samples);
             buffer.Begin(device, target);
             parts->scene.Rehearse(*material, Mesh::Load("quad"));
@@ -97,7 +101,10 @@ int Renderer::DrawFrame() {
     if (Camera* camera = Camera::Main()) {
         const auto image = RenderTexture::Make(size);
         DrawCamera(*camera, image);
-        device.CopyToScreen(*image);
+        const bool filtered = SmoothsEdges() && parts->smoothSamples == 0;
+        device.DrawIntoScreen(size);
+        device.Use(*Material::Load(filtered ? "smooth_edges" : "present"), 0, image.get());
+        device.Cover();
     } else {
         device.DrawIntoScreen(size);
         glClearColor(0, 0, 0, 1);
@@ -130,8 +137,8 @@ void Renderer::DrawCamera(Camera& camera, const RenderTexturePtr& target) {
 }
 
 void Renderer::DrawScene(const Camera& camera, const RenderTexturePtr& target) {
-    const bool smooth = Graphics::QualityLevel() >= parts->smoothFromQuality && !camera.target;
-    SceneBuffer& buffer = parts->BufferFor(target->Size(), smooth ? smoothSamples : 0);
+    const bool smooth = SmoothsEdges() && !camera.target;
+    SceneBuffer& buffer = parts->BufferFor(target->Size(), smooth ? parts->smoothSamples : 0);
     buffer.Begin(parts->device, *target);
     parts->scene.Draw(camera, target->Size());
     buffer.End(parts->device, *target);

@@ -156,11 +156,6 @@ void Device::Copy(const RenderTexture& source, RenderTexture& destination) {
     Stretch(source);
 }
 
-void Device::CopyToScreen(const RenderTexture& source) {
-    DrawIntoScreen(source.Size());
-    Stretch(source);
-}
-
 void Device::Stretch(const RenderTexture& source) {
     Use(*Material::Load("copy"), 0, &source);
     Cover();

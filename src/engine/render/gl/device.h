@@ -26,7 +26,6 @@ public:
 
     void Blit(const RenderTexture* source, RenderTexture& destination, const Material& material, int pass);
     void Copy(const RenderTexture& source, RenderTexture& destination);
-    void CopyToScreen(const RenderTexture& source);
 
     Picture Read(const RenderTexture& source);
     Picture ReadScreen(IVec2 size);
