@@ -7,6 +7,7 @@
 #include "framework/utils/fix_culture_runtime.h"
 #include "framework/utils/loading_chronometer.h"
 #include "game/challenges/challenge_objectives.h"
+#include "game/bonuses/bonus_blackboard.h"
 #include "game/flow/splash_screen_loader.h"
 #include "game/world/environment.h"
 #include "game/world/world_blackboard.h"
@@ -27,6 +28,7 @@ Application::Application(Platform::Services services, Settings settings, IVec2 s
     Difficulty::RegisterType<Game::WorldBlackboard>();
     Difficulty::RegisterType<Game::EnvironmentsList>();
     Difficulty::RegisterType<Game::ChallengeObjectives>();
+    Difficulty::RegisterType<Game::BonusBlackboard>();
     Difficulty::RegisterType<Enemies::EnemyBlackboard>();
     Difficulty::Initialize(Game::SplashScreenLoader::OnSplashScreenFinished());
     Scenes::RegisterScenes();

@@ -25,5 +25,6 @@ void AddCanvasCommands(Driver& driver);
 
 void AddAutopilotCommands(Driver& driver);
 void AddRunCommands(Driver& driver);
+void AddBonusCommands(Driver& driver);
 
 } // namespace Morvale::Halcyn::Drive

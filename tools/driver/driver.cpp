@@ -23,6 +23,7 @@ Driver::Driver(DriverOptions chosen)
     AddCanvasCommands(*this);
     AddAutopilotCommands(*this);
     AddRunCommands(*this);
+    AddBonusCommands(*this);
     Start();
 }
 

@@ -34,7 +34,8 @@ void HUD_TextPrompter::OnFirstFrame() {
         QueueAnimation({first, second});
     });
     Subscribe(*this, Event::OnChallengeCompleted, [this] {
-        QueueAnimation({GetLocalizedText(challengeCompleteKeyTexts[0]), GetLocalizedText(challengeCompleteKeyTexts[1])});
+        QueueAnimation(
+            {GetLocalizedText(challengeCompleteKeyTexts[0]), GetLocalizedText(challengeCompleteKeyTexts[1])});
     });
 }
 

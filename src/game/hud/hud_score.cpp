@@ -23,8 +23,9 @@ void HUD_AnimatedScore::OnFirstFrame() {
 
 void HUD_Score::OnFirstFrame() {
     Subscribe(*this, Event::OnObjectiveCompleted, &HUD_Score::OnObjectiveCompleted);
-    Subscribe(*this, Event::OnCountdownStart,
-              [this](int seconds) { StartGameEvent(*this, &HUD_Score::DeployScorePanel, static_cast<float>(seconds)); });
+    Subscribe(*this, Event::OnCountdownStart, [this](int seconds) {
+        StartGameEvent(*this, &HUD_Score::DeployScorePanel, static_cast<float>(seconds));
+    });
     Subscribe(*this, Event::OnSoftCollected, [this] { DisplayAnimatedScore(ScoreInGame::POINT_PER_SOFT, softColor); });
     Subscribe(*this, Event::OnNearEnemy,
               [this] { DisplayAnimatedScore(ScoreInGame::POINT_PER_ENEMY, enemyGrazedColor); });
@@ -52,11 +53,12 @@ void HUD_Score::OnObjectiveCompleted() {
 }
 
 void HUD_Score::PlayAnimation(UI::AnimationPlayer& appearing, UI::AnimationPlayer& disappearing) {
-    disappearing.PlayActionAtTheEnd(animationName, [next = Ref(appearing), gone = Ref(disappearing), name = animationName] {
-        gone->GetObject().SetActive(false);
-        next->GetObject().SetActive(true);
-        next->PlayBackwards(name);
-    });
+    disappearing.PlayActionAtTheEnd(animationName,
+                                    [next = Ref(appearing), gone = Ref(disappearing), name = animationName] {
+                                        gone->GetObject().SetActive(false);
+                                        next->GetObject().SetActive(true);
+                                        next->PlayBackwards(name);
+                                    });
 }
 
 void HUD_Score::DisplayAnimatedScore(int value, Color color) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int shieldDislocatePower = 10;
 constexpr int breakUpForce = 2;
+/// Scaled seconds. A ship astride two lanes meets two enemies at once, before the shield's wave has reached either.
+constexpr float shieldGraceTime = 0.1f;
 
 } // namespace
 
@@ -46,6 +48,7 @@ void Collision::OnTriggerEnter(Collider& other) {
     }
 
     if (shieldActive && shieldActive()) {
+        harmlessUntil = Time::Elapsed() + shieldGraceTime;
         Invoke(*this, Event::OnShieldCollision);
         Presentation::HalcynEffects::ShockwaveEffect(GetObject().Position(), shockwaveSpeed, shockwaveMaxSize,
                                                      shieldDislocatePower);

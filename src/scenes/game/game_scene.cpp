@@ -18,6 +18,9 @@ void BuildGameScene(Scene& scene) {
     BuildRunSounds(game);
     BuildEnemies(game);
     BuildFlow(game);
+    BuildBonuses(game);
+    BuildPickups(game);
+    BuildHud(game);
     BuildPauseScreen(game);
     BuildDeathScreen(game);
 

@@ -4,6 +4,10 @@
 #include "engine/scene/scene.h"
 #include "framework/prelude.h"
 
+namespace Engine {
+class LayoutRect;
+}
+
 namespace Morvale::Halcyn::Enemies {
 class EnemySpawner;
 }
@@ -12,8 +16,10 @@ namespace Morvale::Halcyn::Game {
 class Collision;
 class GameState;
 class GyroChecker;
+class HUDActivator;
 class InitState;
 class ShipPrefabsLoader;
+class SoftSpawner;
 class StageManager;
 class World;
 } // namespace Morvale::Halcyn::Game
@@ -43,6 +49,10 @@ struct GameScene {
     Ref<Enemies::EnemySpawner> enemySpawner{}; ///< enemies
     Ref<Game::InitState> initState{};          ///< flow
     Ref<Game::GameState> gameState{};          ///< flow
+    Ref<Game::SoftSpawner> softSpawner{};      ///< pickups
+    Ref<LayoutRect> hud{};                     ///< hud: inactive until the run starts
+    Ref<LayoutRect> hudObjective{};            ///< hud: the row that stands in for the score when an objective is met
+    Ref<Game::HUDActivator> hudActivator{};    ///< hud
 };
 
 void BuildGameScene(Scene& scene);
@@ -60,6 +70,10 @@ void BuildStages(GameScene& game);
 void BuildRunSounds(GameScene& game);
 void BuildEnemies(GameScene& game);
 void BuildFlow(GameScene& game);
+void BuildBonuses(GameScene& game);
+void BuildPickups(GameScene& game);
+void BuildHud(GameScene& game);
+void BuildHudBonuses(GameScene& game); ///< called by `BuildHud`
 void BuildPauseScreen(GameScene& game);
 void BuildDeathScreen(GameScene& game);
 

@@ -28,7 +28,7 @@ UI::AnimationPlayer& AddAnimationPlayer(LayoutRect& rect, const std::string& cli
 void AddBand(Object& parent, Color rule, std::initializer_list<Vec2> ruledEdges) {
     constexpr float ruleThickness = 2;
     Plate(parent, "Band", Shape::streak, Palette::night.WithAlpha(0.72f));
-    for (const Vec2 edge : ruledEdges)
+    for (const Vec2& edge : ruledEdges)
         Plate(parent, "Rule", Shape::streak, rule).GetRect().Dock(edge, ruleThickness);
 }
 
