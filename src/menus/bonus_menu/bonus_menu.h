@@ -9,13 +9,13 @@ class BonusMenu final : public MenuState {
 public:
     BonusMenu() { DeclareTriggers({"OpenBonusDescription"}); }
 
-    void OpenBonusDescription() { DoTrigger("OpenBonusDescription"); }
+    void OpenBonusDescription() { Open("OpenBonusDescription"); }
 
 private:
-    FTUEInfoPanel::MenuContext GetFTUEContext() const override { return FTUEInfoPanel::MenuContext::Bonus; }
+    MenuContext GetFTUEContext() const override { return MenuContext::Bonus; }
 
     void OnStateEnter() override;
-    void OnStateUpdate() override;
+    void OnStateUpdate() override { GoBackOnBackKey(); }
 };
 
 } // namespace Morvale::Halcyn::Menus

@@ -41,7 +41,7 @@ public:
 
     Ref<const HalcynShopItemData> initializeWith; ///< shown from the first frame on
 
-    Ref<Image> iconImage, backgroundImage, bannerImage;
+    Ref<Image> iconImage, iconHalo, backgroundImage, bannerImage;
     Ref<Object> timeLimitImage, highlightImage;
     Ref<LocalizedText> moreInfosText, descriptionText, bannerText;
     Ref<Object> normalItemContent, customItemContent, bannerObject;
@@ -73,13 +73,14 @@ public:
 
     void OnClick();
 
-    void OnActivate() override { Refresh(); }
+    void OnActivate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
     void ShowContent();
     void PrepareButton();
+    void ShowPrice();
     void ShowLine(LocalizedText& line, const std::string& text, bool localized) const;
 
     Ref<const HalcynShopItemData> item;

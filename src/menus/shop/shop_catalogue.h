@@ -15,7 +15,7 @@ public:
     /// The items that give soft, hard or energy.
     Items ItemsGiving(HalcynShopItemData::Currency currency) const;
     /// The first of that content; it throws when there is none.
-    const HalcynShopItemData& ItemOf(HalcynShopItemData::ContentType content) const;
+    HalcynShopItemData& ItemOf(HalcynShopItemData::ContentType content);
 
     std::vector<HalcynShopItemData> items;
 };
