@@ -25,7 +25,7 @@ public:
 
     std::vector<TimeLimitedShopItem> timeLimitedItems;
     std::vector<UniqueItems> uniqueItems;
-    Ref<Object> shelf; ///< optional: holds the containers, and is hidden with the last of them
+    Ref<Object> shelf;                     ///< optional: holds the containers, and is hidden with the last of them
     std::string localizedRemainingTimeKey; ///< gets the time as {0}
 
     void DefineLocalizedStrings();

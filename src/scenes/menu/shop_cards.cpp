@@ -149,7 +149,8 @@ void ShopCard(Object& object) {
     card.button = PriceButton(rect, "Buy", UI::HalcynButton::Icon::none);
     card.button->text->fontSize = Type::body.size;
     const CardParts parts{picture, lines, card.button->GetRect(), AddBanner(card)};
-    card.layoutProperties = {parts.Vertical(), parts.InLine(Layout::horizontal, offerPicture, offerButtonWidth, Space::m),
+    card.layoutProperties = {parts.Vertical(),
+                             parts.InLine(Layout::horizontal, offerPicture, offerButtonWidth, Space::m),
                              parts.InLine(Layout::compact, 60, 116, Space::m - Space::xs)};
 }
 
