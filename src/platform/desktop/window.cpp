@@ -8,6 +8,13 @@
 #include <charconv>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is gone, what its own globals held would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Platform::Desktop {
 namespace {
 
