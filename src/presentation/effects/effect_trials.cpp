@@ -14,12 +14,9 @@ void GlitchFXTest::OnRenderImage(VFX::Image source, VFX::Image destination) {
 
 void VFXTest::OnFirstFrame() {
     stack = GetObject().Get<VFXStack>();
-    for (TestableVFX& entry : entries) {
-        if (entry.applyOnStart) {
+    for (const TestableVFX& entry : entries)
+        if (entry.applyOnStart)
             stack->Add(entry.vfx.Get());
-            entry.inUse = true;
-        }
-    }
 }
 
 void VFXTest::OnFrame() {

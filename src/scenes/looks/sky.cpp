@@ -17,7 +17,7 @@ constexpr const char* tuningFile = "looks/sky.json";
 
 void AddSky(Object& camera) {
     const AssetNode tuning = Assets::Json(tuningFile);
-    auto& skybox = camera.Add<Skybox>();
+    camera.Add<Skybox>();
     auto& selector = camera.Add<SkyboxSelector>();
     selector.updateOnDifficultyChanged = true;
     for (const DifficultyLevel level : allDifficultyLevels) {
@@ -25,7 +25,7 @@ void AddSky(Object& camera) {
         selector.skyboxesPerDifficulty.push_back(
             {level, Material::Load(sky.Get<std::string>("material")), sky["exposure"].Positive()});
     }
-    skybox.material = selector.skyboxesPerDifficulty.front().skybox;
+    selector.UpdateSkybox();
     camera.Add<SkyboxRotator>().rotationSpeed = tuning.Get<float>("rotationSpeed");
 }
 
