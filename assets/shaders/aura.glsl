@@ -10,10 +10,12 @@ uniform float _Bands; // rings of light a screen; 0 for an even rim
 void main() {
     vec2 place = uv * 2.0 - 1.0;
     vec2 squared = place * place;
-    float rim = dot(squared, squared);
+    vec2 steep = squared * squared;
+    steep *= steep;
+    float rim = min(dot(steep, steep) * 0.5 + dot(steep, vec2(0.2)), 1.0);
     vec3 seen = Here(_MainTex);
-    seen = mix(seen, Luminance(seen) * (0.6 + _Color.rgb), _Drain * _Strength * min(0.45 + rim, 1.0));
-    float bands = 0.6 + 0.8 * abs(fract(sqrt(sqrt(rim)) * _Bands) - 0.5);
+    seen = mix(seen, Luminance(seen) * (0.6 + _Color.rgb), _Drain * _Strength * min(0.4 + squared.x + squared.y, 1.0));
+    float bands = 0.6 + 0.8 * abs(fract(sqrt(sqrt(dot(squared, squared))) * _Bands) - 0.5);
     result = vec4(seen + _Color.rgb * (rim * bands * _Color.a * _Strength), 1.0);
 }
 #endif
