@@ -29,7 +29,8 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
     effect.warningCanvasGroup = warning.Add<CanvasGroup>(0.0f);
     effect.warningCanvasGroup->blocksPointer = false;
 
-    auto& sign = Hug(CardRow(warning, "Sign", Shape::glass).Pin(Anchor::top, {0, 0}, {0, -Size::topBar - Space::l}));
+    auto& sign =
+        Hug(CardRow(warning, "Sign", Shape::glass).Pin(Anchor::top, {0, 0}, {0, -Size::topBar - 3 * Space::l}));
     Icon(sign, "warning", Size::control, Palette::danger);
     auto& lines = Column(sign, "Lines", 0, Anchor::left);
     Label(lines, "DEAD_ZONE_WARNING", Type::heading.In(Palette::danger).Left());
