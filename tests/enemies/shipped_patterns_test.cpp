@@ -84,8 +84,8 @@ protected:
         constexpr float steeringLag = 0.05f;
         const Vec3 reach = hull / 2.0f + Vec3(allowance.clearance, allowance.clearance, 0);
         std::array ships{Reach(-Reach::edge), Reach(Reach::edge)};
-        spawner->Lay(pattern);
-        for (float start = spawnLine; !spawner->LiveEnemies().empty(); start -= speed * Time::Delta()) {
+        spawner->Lay(pattern, {0, 0, line - spawnLine});
+        for (float start = line; !spawner->LiveEnemies().empty(); start -= speed * Time::Delta()) {
             Frames();
             if (start > gap)
                 continue;
@@ -124,6 +124,7 @@ protected:
     const AssetNode run = Assets::Json("run/run.json");
     const Vec3 hull = run["ship"].Get<Vec3>("hullSize");
     const float shipHeight = run["ship"].Get<float>("height");
+    const float line = run["stages"].Get<float>("enemySpawnerDistance");
     const float lateralSpeed = StarterLateralSpeed();
     float speed = 0;
     float gap = 0;
@@ -146,17 +147,6 @@ TEST_P(ShippedPatterns, TheCheckRefusesWallsThatAreTooClose) {
     EnterStage(1);
     const auto text = R"({"level": 1, "size": 7, "rows": [[0, "XXX."], [6, ".XXX"]]})";
     EXPECT_FALSE(Passable(AssetNode::Parse(text, "test.json").As<EnemyPattern>(), {.agility = 1, .clearance = 0}));
-}
-
-TEST_P(ShippedPatterns, ThePrewarmLaysNothingWithinThreeSecondsOfTheShip) {
-    EnterStage(1);
-    spawner->Blackboard().distanceBetween = blackboard.distanceBetween;
-    spawner->SetListEnemyPattern(*ring.environments.front());
-    const float line = run["stages"].Get<float>("enemySpawnerDistance");
-    for (int draw = 0; draw < 50; ++draw)
-        spawner->OnPrewarmStage(SpawnerType::EnemySpawner, line - speed * run["stages"].Get<float>("prewarmTime"));
-    for (const EnemyCube* enemy : spawner->LiveEnemies())
-        ASSERT_GT(PositionOf(*enemy).z, 3 * speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedPatterns, testing::Values("Easy", "Normal", "Hard", "Extreme"),

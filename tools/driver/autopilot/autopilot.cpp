@@ -18,13 +18,15 @@ struct Caution {
     float margin; ///< world units
 };
 
-constexpr Caution crash{1000, 0.12f};  ///< where an enemy is expected
-constexpr Caution closeCall{8, 0.5f};  ///< beside that
-constexpr Caution mayStop{15, 0.3f};   ///< where a moving one was last seen
-constexpr Caution mayStart{15, 1.2f};  ///< around that
-constexpr Caution mayReturn{15, 0.3f}; ///< wherever it has been
-constexpr float furthestGuess = 1;     ///< seconds for which a motion is taken to go on
-constexpr float swingDepth = 0.6f;
+constexpr Caution crash{1000, 0.12f};   ///< where an enemy is expected
+constexpr Caution closeCall{8, 0.5f};   ///< beside that
+constexpr Caution mayStop{15, 0.3f};    ///< where a moving one was last seen
+constexpr Caution mayStart{15, 2};      ///< around that, if it has ever moved
+constexpr Caution mayReturn{15, 0.3f};  ///< wherever it has been
+constexpr float furthestGuess = 1;      ///< seconds for which a motion is taken to go on
+constexpr float trustedTravel = 0.8f;   ///< a guess is believed the less, the further the cube could go meanwhile
+constexpr float boldness = 3.6f;        ///< over its speed, how far into new ground a cube may go: fast ones soon turn
+constexpr float swingDepth = 0.6f;      ///< what moves may be turning, and so come nearer or draw back
 constexpr float headroom = 0.12f;       ///< for the ship's bobbing
 constexpr float steeringLag = 0.07f;    ///< seconds by which the ship trails the keys
 constexpr float plannedSteering = 0.9f; ///< the share of the ship's agility that a plan counts on
@@ -67,38 +69,43 @@ Autopilot::Controls Autopilot::Decide() {
         return {};
 
     planner.Begin(plannedSteering * LateralSpeed() / groundSpeed);
-    MapEnemies(hulls.front()->WorldShape().Enclosure(), groundSpeed);
+    const Bounds hull = hulls.front()->WorldShape().Enclosure();
+    for (const EnemySight::Obstacle& cube : sight.Obstacles())
+        MapCube(cube, hull, groundSpeed);
     MapPickups(groundSpeed);
     const auto advice = planner.Solve(RestingX());
     return {advice.steering,
             advice.cost > brakingCost && AllStats::Temporary().DeadZoneFeedbackRate < highestChaseRate};
 }
 
-void Autopilot::MapEnemies(const Bounds& hull, float groundSpeed) {
-    const Vec3 hullHalfSize = (hull.max - hull.min) / 2.0f;
-    for (const auto& [identity, halfSize, x, y, z] : sight.Obstacles()) {
-        const Vec3 reach = halfSize + hullHalfSize;
-        const bool slides = x.highest - x.lowest > hullHalfSize.x;
-        // What slides may be turning, and so come nearer or draw back as well.
-        const float depth = reach.z + (slides ? swingDepth : 0);
-        const float entry = z - sight.Odometer() - depth;
-        const float exit = z - sight.Odometer() + depth;
-        const float first = std::min(furthestGuess, sight.Age() + entry / groundSpeed);
-        const float last = std::min(furthestGuess, sight.Age() + exit / groundSpeed);
-        const float ceiling = hull.max.y + headroom + halfSize.y;
-        const bool comesLow = std::min(y.After(first), y.After(last)) < ceiling;
-        if (exit < 0 || entry > planner.Horizon() || (!comesLow && y.lowest > ceiling))
-            continue;
+void Autopilot::MapCube(const EnemySight::Obstacle& cube, const Bounds& hull, float groundSpeed) {
+    const auto& [identity, halfSize, x, y, z, patrol] = cube;
+    const Vec3 reach = halfSize + (hull.max - hull.min) / 2.0f;
+    const bool stirs = x.topSpeed > 0 || y.topSpeed > 0;
+    const float depth = reach.z + (stirs ? swingDepth : 0);
+    const float entry = z - sight.Odometer() - depth;
+    const float exit = z - sight.Odometer() + depth;
+    const float first = std::min(furthestGuess, sight.Age() + entry / groundSpeed);
+    const float last = std::min(furthestGuess, sight.Age() + exit / groundSpeed);
+    const float ceiling = hull.max.y + headroom + halfSize.y;
+    if (exit < 0 || entry > planner.Horizon() || y.value - y.topSpeed * last > ceiling)
+        return;
 
-        const auto danger = [&](Caution caution, float from, float to, bool applies) {
-            return RoutePlanner::Danger{{from - reach.x, to + reach.x}, applies ? caution.cost : 0, caution.margin};
-        };
-        const auto [from, to] = std::minmax({x.After(first), x.After(last)});
-        planner.AddObstacle({entry - steeringLag * groundSpeed, exit},
-                            {danger(crash, from, to, comesLow), danger(closeCall, from, to, comesLow),
-                             danger(mayStop, x.value, x.value, y.value < ceiling), danger(mayStart, from, to, slides),
-                             danger(mayReturn, x.lowest, x.highest, true)});
-    }
+    const bool isLow = y.value < ceiling;
+    const bool comesLow = std::min(y.After(first, y.value), y.After(last, y.value)) < ceiling;
+    const float boldestGuess = boldness / std::max(x.topSpeed, 1.0f);
+    const auto [from, to] = std::minmax({x.After(first, boldestGuess), x.After(last, boldestGuess)});
+    const Vec2 haunt = patrol.value_or(Vec2(from, to));
+    const Caution expected{crash.cost * std::exp(-x.topSpeed * first / trustedTravel), crash.margin};
+
+    const auto danger = [&](Caution caution, float left, float right, bool applies) {
+        return RoutePlanner::Danger{{left - reach.x, right + reach.x}, applies ? caution.cost : 0, caution.margin};
+    };
+    planner.AddObstacle({entry - steeringLag * groundSpeed, exit},
+                        {danger(expected, from, to, comesLow), danger(closeCall, from, to, comesLow),
+                         danger(mayStop, x.value, x.value, isLow),
+                         danger(mayStart, from, to, stirs && (isLow || comesLow)),
+                         danger(mayReturn, haunt[0], haunt[1], true)});
 }
 
 void Autopilot::MapPickups(float groundSpeed) {

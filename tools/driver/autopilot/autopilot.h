@@ -21,7 +21,7 @@ private:
     };
 
     Controls Decide();
-    void MapEnemies(const Bounds& hull, float groundSpeed);
+    void MapCube(const EnemySight::Obstacle& cube, const Bounds& hull, float groundSpeed);
     void MapPickups(float groundSpeed);
     /// Where the ship would come to rest if the keys were let go now.
     float RestingX() const;

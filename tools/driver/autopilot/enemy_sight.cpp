@@ -16,6 +16,8 @@ constexpr float longestShift = 3;
 constexpr float slowestMotion = 0.01f;
 /// A sharper change of speed is a start or a stop, not a curve.
 constexpr float gentlestJolt = 8;
+/// Below this height a cube is near enough to the road to be in the way.
+constexpr float roadLevel = 1.2f;
 constexpr float sameSpot = 0.1f;
 
 } // namespace
@@ -33,19 +35,24 @@ void Track::Observe(float newValue, float seconds) {
 
     // An extreme at which a motion begins or ends is taken for a limit, until it is passed.
     const bool changed = watched && glm::sign(before) != glm::sign(velocity);
-    turnsAtLowest = (turnsAtLowest || (changed && value < lowest + sameSpot)) && newValue >= lowest;
-    turnsAtHighest = (turnsAtHighest || (changed && value > highest - sameSpot)) && newValue <= highest;
+    if (changed && value < lowest + sameSpot)
+        lowerLimit = lowest;
+    if (changed && value > highest - sameSpot)
+        upperLimit = highest;
+    if (lowerLimit && newValue < *lowerLimit - sameSpot)
+        lowerLimit.reset();
+    if (upperLimit && newValue > *upperLimit + sameSpot)
+        upperLimit.reset();
     value = newValue;
     lowest = std::min(lowest, value);
     highest = std::max(highest, value);
+    topSpeed = std::max(topSpeed, std::min(std::abs(velocity), std::abs(before))); // a jump is no speed
     watched = true;
 }
 
-float Track::After(float seconds) const {
-    float guess = value + (velocity + acceleration * seconds / 2) * seconds;
-    if (turnsAtLowest)
-        guess = std::max(guess, lowest);
-    return turnsAtHighest ? std::min(guess, highest) : guess;
+float Track::After(float seconds, float boldestGuess) const {
+    const float guess = value + (velocity + acceleration * seconds / 2) * seconds;
+    return std::clamp(guess, lowerLimit.value_or(lowest - boldestGuess), upperLimit.value_or(highest + boldestGuess));
 }
 
 void EnemySight::Look() {
@@ -82,15 +89,17 @@ void EnemySight::Understand(Glimpse& glimpse) {
     obstacles.reserve(glimpse.cubes.size());
     for (const auto& [identity, center, halfSize] : glimpse.cubes) {
         const auto known = std::ranges::lower_bound(earlier, identity, {}, &Obstacle::identity);
-        if (known == earlier.end() || known->identity != identity || std::abs(center.z - known->z) > longestShift) {
-            obstacles.push_back({identity, halfSize, Track(center.x), Track(center.y), center.z});
-            continue;
+        if (known != earlier.end() && known->identity == identity && std::abs(center.z - known->z) < longestShift) {
+            obstacles.push_back({identity, halfSize, known->x, known->y, center.z, known->patrol});
+            obstacles.back().x.Observe(center.x, glimpse.seconds);
+            obstacles.back().y.Observe(center.y, glimpse.seconds);
+        } else {
+            obstacles.push_back({identity, halfSize, Track(center.x), Track(center.y), center.z, {}});
         }
-        Obstacle& obstacle = obstacles.emplace_back(*known);
-        obstacle.halfSize = halfSize;
-        obstacle.x.Observe(center.x, glimpse.seconds);
-        obstacle.y.Observe(center.y, glimpse.seconds);
-        obstacle.z = center.z;
+        if (auto& patrol = obstacles.back().patrol; center.y < roadLevel) {
+            const Vec2 before = patrol.value_or(Vec2(center.x));
+            patrol = {std::min(before[0], center.x), std::max(before[1], center.x)};
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/prelude.h"
 
 #include <deque>
+#include <optional>
 
 namespace Engine {
 class Collider;
@@ -16,26 +17,28 @@ public:
     explicit Track(float value) : value(value), lowest(value), highest(value) {}
 
     void Observe(float newValue, float seconds);
-    /// Where it will be if it goes on as it was, but no further than where it has been seen to stop or turn.
-    float After(float seconds) const;
+    /// Where it will be if it goes on as it was, but no further than where it has been seen to stop or turn, nor
+    /// more than `boldestGuess` beyond anywhere that it has been.
+    float After(float seconds, float boldestGuess) const;
 
     float value;
     float lowest;
     float highest;
+    float topSpeed = 0;
 
 private:
     float velocity = 0;
     float acceleration = 0;
     bool watched = false;
-    bool turnsAtLowest = false;
-    bool turnsAtHighest = false;
+    std::optional<float> lowerLimit;
+    std::optional<float> upperLimit;
 };
 
 /// What a player knows of the enemies: where their solid cubes stood a reaction time ago, and how they had moved.
 class EnemySight {
 public:
     static constexpr int reactionFrames = 12; ///< 200 ms
-    static constexpr float viewDistance = 92;
+    static constexpr float viewDistance = 75;
 
     /// A cube's collider and its place in that collider's row. The address only tells cubes apart.
     using Identity = std::pair<const Collider*, int>;
@@ -45,7 +48,8 @@ public:
         Vec3 halfSize;
         Track x;
         Track y;
-        float z; ///< along the road, from where the watch began
+        float z;                    ///< along the road, from where the watch began
+        std::optional<Vec2> patrol; ///< the least and the greatest x at which it has been down on the road
     };
 
     /// Once a frame.

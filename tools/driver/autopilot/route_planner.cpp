@@ -16,8 +16,7 @@ constexpr float offCentreCost = 0.002f;
 
 void RoutePlanner::Begin(float slope) {
     rowLength = columnWidth / slope;
-    dangers = {};
-    prizes = {};
+    costs = {};
 }
 
 void RoutePlanner::AddObstacle(Interval ahead, std::initializer_list<Danger> layers) {
@@ -31,7 +30,7 @@ void RoutePlanner::AddObstacle(Interval ahead, std::initializer_list<Danger> lay
     const int last = std::min(rows - 1, CeilToInt(ahead.to / rowLength));
     for (int row = std::max(0, FloorToInt(ahead.from / rowLength)); row <= last; ++row)
         for (int column = 0; column < columns; ++column)
-            dangers[row][column] = std::max(dangers[row][column], profile[column]);
+            costs[row][column] += profile[column];
 }
 
 void RoutePlanner::AddPrize(Interval across, float ahead, float gain) {
@@ -40,7 +39,7 @@ void RoutePlanner::AddPrize(Interval across, float ahead, float gain) {
         return;
     for (int column = 0; column < columns; ++column)
         if (ColumnX(column) >= across.from && ColumnX(column) <= across.to)
-            prizes[row][column] += gain;
+            costs[row][column] -= gain;
 }
 
 RoutePlanner::Advice RoutePlanner::Solve(float x) const {
@@ -52,8 +51,8 @@ RoutePlanner::Advice RoutePlanner::Solve(float x) const {
         const auto next = onward;
         for (int column = 0; column < columns; ++column) {
             const float best = std::min(next[column + 1], std::min(next[column], next[column + 2]) + move);
-            const float here = dangers[row][column] - prizes[row][column];
-            onward[column + 1] = here + offCentreCost * ColumnX(column) * ColumnX(column) + discount * best;
+            onward[column + 1] =
+                costs[row][column] + offCentreCost * ColumnX(column) * ColumnX(column) + discount * best;
         }
     }
 

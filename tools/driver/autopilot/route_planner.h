@@ -29,7 +29,6 @@ public:
     /// How far ahead the map reaches.
     float Horizon() const { return rowLength * rows; }
 
-    /// The dangers of one obstacle add up. Where obstacles overlap, the worst counts.
     void AddObstacle(Interval ahead, std::initializer_list<Danger> layers);
     /// A gain for crossing that line ahead within `across`.
     void AddPrize(Interval across, float ahead, float gain);
@@ -45,8 +44,7 @@ private:
     static float ColumnX(int column) { return static_cast<float>(column - columns / 2) * columnWidth; }
 
     float rowLength = 1;
-    std::array<Row, rows> dangers{};
-    std::array<Row, rows> prizes{};
+    std::array<Row, rows> costs{};
 };
 
 } // namespace Morvale::Halcyn::Drive
