@@ -22,13 +22,13 @@ TEST_F(ProfileCommandsTest, APatchOutlivesARestartAndABadOneChangesNothing) {
 }
 
 TEST_F(ProfileCommandsTest, TheCipherFollowsItsSettingAndAMalformedOneStopsTheStart) {
-    settings = R"({"saveCipher": {"iv": "AAAAAAAAAAAAAAAAAAAAAA=="}})";
+    settings = R"({"saveCipher": {"ivPrefix": "AAAAAAAA", "saveVersionHash": "..AAAAAAAA..", "ivSuffix": "AAAAAA=="}})";
     const auto cipher = Driver().Execute("cipher");
     EXPECT_EQ(cipher["iv"], "AAAAAAAAAAAAAAAAAAAAAA==");
     EXPECT_EQ(cipher["deviceId"], Driver().Execute("profile")["profile"]["deviceUniqueIdentifier"]);
 
     Quit();
-    settings = R"({"saveCipher": {"iv": "AAAA"}})";
+    settings = R"({"saveCipher": {"saveVersionHash": "AAAA"}})";
     EXPECT_ANY_THROW(Driver());
 }
 

@@ -86,6 +86,19 @@ TEST_F(SaveFormatTest, AnEditedFileOrOneWithoutADeviceOnlyWarns) {
     EXPECT_EQ(log.Take("NOT VALID! - V2\r\n\r\nsavedSHA256: "), 3);
 }
 
+TEST_F(SaveFormatTest, ADateKeepsItsKindUntilItIsChanged) {
+    for (const char* pointer : {"/utilsStats/<FirstLaunchDate>", "/globalStats/LastDidRefillAdCurrency"}) {
+        for (const char* date :
+             {R"("2020-05-06T07:08:09Z")", R"("2020-05-06T07:08:09.1234567+02:00")", R"("2020-05-06T07:08:09")"}) {
+            SaveData profile = Load(PlayedWith(pointer, date).dump()).root;
+            EXPECT_NE(SaveManager::Serializer().Serialize(profile).find(date), std::string::npos) << pointer << date;
+            *profile.utilsStats.FirstLaunchDate += std::chrono::days(1);
+            profile.globalStats.LastDidRefillAdCurrency += std::chrono::days(1);
+            EXPECT_NE(SaveManager::Serializer().Serialize(profile).find("2020-05-07T"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(SaveFormatTest, AnOlderProfileIsRepairedOnce) {
     Json json = PlayedWith("/inventory/purchasesNonConsumable", R"(["starterpack"])");
     json["recordStats"].erase("<rankIsFixed>k__BackingField");
@@ -121,6 +134,9 @@ TEST_F(SaveFormatTest, ContentThatParsesButIsUnusableIsUnreadable) {
         {"/globalStats/<MusicVolume>/value", "1e39"},
         {"/globalStats/<SaveBonusSlots>/value", "[]"},
         {"/globalStats/<UnlockedShip>/value/corvel/brake", "null"},
+        {"/globalStats/<UnlockedShip>/value/corvel/brake/value", "-2"},
+        {"/globalStats/<BonusLevels>/value/Shield/value", "-2"},
+        {"/globalStats/<CurrentChallenges>/value/1/value/0/objectiveIndex", "-1"},
         {"/utilsStats/<FirstLaunchDate>", R"("2026-02-30T00:00:00Z")"},
     };
     for (const auto& [pointer, value] : faults)
@@ -211,10 +227,10 @@ TEST_F(SaveFormatTest, TheSentenceAndTheFrameAreNotComparedButTheCheckTextIs) {
 }
 
 TEST_F(SaveFormatTest, KeyMaterialOfTheWrongFormIsRefused) {
-    const std::pair<const char*, std::string> faults[] = {{"key", "c2hvcnQ="},
-                                                          {"iv", "AAAAAAAAAAAAAAAAAAA=AA=="},
-                                                          {"checkText", std::string(151, '\\')},
-                                                          {"digestConstant", ""}};
+    const std::pair<const char*, std::string> faults[] = {
+        {"keyPrefix", "c2hvcnQ"}, {"devID", "short"},
+        {"ivPrefix", "AAAA=AAA"}, {"saltkeyHash", std::string(32, '\\')},
+        {"checkInfix", ""},       {"digestConstant", ""}};
     for (const auto& [name, text] : faults) {
         auto texts = Settings::Current().saveCipher;
         texts[name] = text;

@@ -14,5 +14,11 @@ TEST_F(FrameworkCommandsTest, FormulaAnswersAsTheGameWould) {
     EXPECT_EQ(broken["problems"][0], "Could not parse 2x to a float");
 }
 
+TEST_F(FrameworkCommandsTest, UntilSeesAStateThatLastsLessThanAFrameAndOnlyOnce) {
+    Play("veteran\nuntil GenericExitState 10"); // the end of the menu's chain of popups
+    EXPECT_EQ(Driver().State()["states"].back(), "MainMenu");
+    EXPECT_THROW(Play("until GenericExitState 1"), Drive::CommandError);
+}
+
 } // namespace
 } // namespace Morvale::Halcyn::Testing

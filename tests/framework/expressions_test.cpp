@@ -69,11 +69,11 @@ TEST_F(FormulaTest, AnErrorGivesZeroAndIsLoggedOnlyOnRequest) {
                                                          {"1,2", "Unbalance between"},
                                                          {"2x", "Could not parse 2x to a float"},
                                                          {"inf", "Could not parse inf"},
-                                                         {"2(3)", "invalid numeric sequence: 2 3"},
+                                                         {"2.5(x)", "invalid numeric sequence: 2.5 1"},
                                                          {"2*/3", "invalid operator sequence: * /"},
                                                          {"(-)-1", "prioritized unary operator"},
                                                          {"(1*)-1", "something other than a number"},
-                                                         {"2sqrt(4)", "Can't solve expression"}};
+                                                         {"5sqrt(x+3)", "Can't solve expression: 5 2 "}};
     for (const auto& [formula, message] : cases) {
         const MathExpression expression(formula);
         EXPECT_EQ(expression.SolveFor(1), 0) << formula;

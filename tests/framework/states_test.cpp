@@ -30,13 +30,17 @@ public:
     int lives = 0;
     bool awake = false;
     std::function<void()> onEnter = [] {};
+    std::function<void()> onExit = [] {};
 
 private:
     void OnStateEnter() override {
         Note('+');
         onEnter();
     }
-    void OnStateExit() override { Note('-'); }
+    void OnStateExit() override {
+        Note('-');
+        onExit();
+    }
     void OnStatePause() override { Note('('); }
     void OnStateResume() override { Note(')'); }
     void Note(char call) { journal += call + GetObject().name; }
@@ -178,6 +182,14 @@ TEST_F(SceneGraphTest, ACycleThatHoldsAtOnceIsReportedAndDoesNotHang) {
     EXPECT_THAT([&] { Fire('A', "Go"); }, ThrowsMessage<std::logic_error>(HasSubstr("C > B > C")));
 }
 
+TEST_F(SceneGraphTest, AStateThatFailsToExitStaysCurrentAndIsLeftOnceItCan) {
+    Start(R"({"entry": "A", "states": {"A": {"on": {"Go": "B"}}, "B": {}}})");
+    probes['A']->onExit = [] { throw std::runtime_error("stuck"); };
+    EXPECT_THROW(Fire('A', "Go"), std::runtime_error);
+    probes['A']->onExit = [] {};
+    EXPECT_EQ(Update(), "-A-A+B");
+}
+
 TEST_F(SceneGraphTest, ADestroyedStateIsNeitherEnteredNorResumed) {
     Start(R"({"entry": "A", "states": {"A": {"subStates": {"Open": "B"}}, "B": {"on": {"Go": "C"}}, "C": {}}})");
     Fire('A', "Open");
@@ -250,11 +262,11 @@ protected:
         });
     }
 
-    void Start(std::string_view run) {
+    void Start(std::string_view run, bool betweenIsAdditive = false) {
         StateManager::Switches().manualInitialization = true;
         const auto graph = fmt::format(R"({{"entry": "Run", "states": {{"Run": {},
-            "Between": {{"loadAsync": true, "endsItself": true, "to": "Run"}}}}}})",
-                                       run);
+            "Between": {{"loadAsync": true, "additive": {}, "endsItself": true, "to": "Run"}}}}}})",
+                                       run, betweenIsAdditive);
         StateManager::InitializeManually(AssetNode::Parse(graph, "top.json"));
         Frames();
     }
@@ -284,6 +296,34 @@ TEST_F(TopLevelTest, PassingThroughAnotherSceneRebuildsTheFirst) {
     Frames(2);
     EXPECT_EQ(Journal(), "-L[Run]+A");
     EXPECT_THAT(StateManager::ActiveStates(), testing::ElementsAre(probes['A'].Get()));
+}
+
+TEST_F(TopLevelTest, AnAddedSceneLeavesTheFirstLoadedAndBothAreThenEnteredWithoutALoad) {
+    Start(R"({"on": {"Go": "Between"}})", true);
+    Fire('A', "Open");
+    EXPECT_EQ(Fire('B', "Go"), "-B[Between]+L");
+    EXPECT_EQ(Fire('B', "Go"), "") << "the first scene's machine stands still";
+
+    probes['L']->SetReadyToEnd();
+    Frames();
+    EXPECT_EQ(Journal(), "-L-B+A");
+    EXPECT_EQ(Fire('A', "Open"), "-A+B");
+    EXPECT_EQ(Fire('B', "Go"), "-B-L+L");
+}
+
+TEST_F(TopLevelTest, AFailingExitIsLoggedAndTheNextSceneStillLoads) {
+    Start(R"({"on": {"Go": "Between"}})");
+    Fire('A', "Open");
+    probes['B']->onExit = [] { throw std::runtime_error("stuck"); };
+    EXPECT_EQ(Fire('B', "Go"), "-B[Between]+L");
+    EXPECT_EQ(log.Take("stuck"), 1);
+}
+
+TEST_F(TopLevelTest, TheVerboseLogNamesStatesInFull) {
+    StateManager::Switches().verbose = true;
+    Start("{}");
+    EXPECT_TRUE(log.Contains(" > Retrieving State Driver Reference..."));
+    EXPECT_TRUE(log.Contains("State Entered (MorvaleTools::StateMachine::StateMachineBehaviour on RunStateMachine)"));
 }
 
 TEST_F(TopLevelTest, AnExitsOwnTransitionComesFirstAndALoadedSceneIsOnlyRestarted) {

@@ -1,12 +1,17 @@
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/game_settings.h"
+#include "framework/localization/phrase.h"
 #include "framework/notifications_mediator.h"
 #include "framework/pools/multi_pool.h"
 #include "framework/pools/pool.h"
+#include "framework/scenes_manager.h"
+#include "framework/utils/conversions.h"
 #include "framework/utils/date_and_time.h"
 #include "framework/utils/game_log.h"
 #include "framework/utils/io_utils.h"
 #include "framework/utils/loading_chronometer.h"
+#include "framework/utils/rotator.h"
+#include "framework/utils/screen_shot.h"
 #include "framework/utils/string_utils.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -138,6 +143,50 @@ TEST_F(UtilitiesTest, TheChronometerKeepsItsFirstReading) {
     EXPECT_EQ(LoadingChronometer::Stop(), 12);
 }
 
+TEST_F(UtilitiesTest, AnActionIsTimedWithinItsFrame) {
+    EXPECT_EQ(DateAndTime::ChronometerAction([&] { device.clock->Advance(0.2505); }, "work", true), 250);
+    EXPECT_TRUE(log.Contains("Elapsed time of work : 250 ms"));
+}
+
+TEST(ConversionsTest, FlagsAndListsAsTexts) {
+    for (const char* text : {"1", "true", "TRUE"})
+        EXPECT_TRUE(Bool::ConvertStringToBool(text)) << text;
+    for (const char* text : {"0", "False", "", "10"})
+        EXPECT_FALSE(Bool::ConvertStringToBool(text)) << text;
+    EXPECT_EQ(ExtentionMethods::ToStringFull(std::nullopt), "null");
+    EXPECT_EQ(ExtentionMethods::ToStringFull({{"", std::nullopt, "b"}}), ", null, b");
+}
+
+TEST_F(UtilitiesTest, TheFirstPhraseOfAKeyDecides) {
+    PhraseContainer::AddPhrase(
+        "rich", [](int coins) { return coins > 5; }, [] { return 3; });
+    PhraseContainer::AddPhrase("rich", [](int) { return true; });
+    PhraseContainer::AddPhrase("plain", [](int value) { return value == -1; });
+    EXPECT_FALSE(PhraseContainer::CanDisplay("rich"));
+    EXPECT_TRUE(PhraseContainer::CanDisplay("plain"));
+    EXPECT_FALSE(PhraseContainer::CanDisplay("unknown"));
+}
+
+TEST_F(UtilitiesTest, ARotatorTurnsAboutItsOwnAxisInScaledTime) {
+    Object& object = NewObject();
+    const Quat tilted = AngleAxis(90, Vec3(1, 0, 0));
+    object.SetLocalRotation(tilted);
+    auto& rotator = object.Add<Rotator>();
+    rotator.speed = 180;
+    rotator.direction = Vec3(0, 3, 0);
+    Time::SetScale(0.5f);
+    Seconds(1);
+    EXPECT_NEAR(std::abs(glm::dot(object.LocalRotation(), tilted * AngleAxis(90, Axis::up))), 1, 1e-4);
+}
+
+TEST_F(UtilitiesTest, AScenesIndexIsItsPlaceInTheCatalogue) {
+    for (const char* name : {"MainMenu", "Loading"})
+        SceneManager::Instance().Register(name, [](Scene&) {});
+    EXPECT_EQ(ScenesManager::GetSceneIndex(ScenesManager::eScene::MainMenu), 0);
+    EXPECT_EQ(ScenesManager::GetSceneIndex(ScenesManager::eScene::Loading), 1);
+    EXPECT_THROW(ScenesManager::GetSceneIndex(ScenesManager::eScene::Game), std::out_of_range);
+}
+
 TEST_F(UtilitiesTest, SensitiveLinesAreLoggedOnlyOnceUnlocked) {
     GameLog::HandleSensitiveLog("secret");
     auto& settings = NewObject().Add<GameSettings>();
@@ -196,6 +245,11 @@ TEST_F(ScreenShotTest, OnlyDevelopersGetNumberedCaptures) {
     settings = R"({"developerTools": true})";
     Play("render on\nkey press P\nframes 2\nkey press P\nframes 2");
     EXPECT_THAT(Services().files->Read("Screen/320x180_1.png"), testing::Optional(testing::StartsWith("\x89PNG")));
+
+    Play("render off\nuntil GameState");
+    FindInScenes<ScreenShot>()->ScreenShotMaker(64, 48);
+    const std::string width64Height48("IHDR\0\0\0\x40\0\0\0\x30", 12);
+    EXPECT_THAT(Services().files->Read("Screen/64x48_2.png"), testing::Optional(testing::HasSubstr(width64Height48)));
 }
 
 } // namespace

@@ -26,6 +26,14 @@ TEST_F(DesktopTest, FilesStayInTheirFolderAndAreNeverRenamedOver) {
         EXPECT_THROW(files.Write(name, ""), FileError) << name;
 }
 
+TEST_F(DesktopTest, AWriteWhoseLastStepFailsIsReportedAndLeavesNothingBehind) {
+    DataFolder files(folder.Path());
+    files.Write("taken/inside", "old");
+    EXPECT_THROW(files.Write("taken", "new"), FileError); // a file cannot be renamed over a folder
+    EXPECT_EQ(files.Read("taken/inside"), "old");
+    EXPECT_FALSE(files.Exists("taken.tmp"));
+}
+
 TEST_F(DesktopTest, OnlyOneCopyHoldsADataFolder) {
     std::optional<DataFolder> first(folder.Path());
     EXPECT_THROW(DataFolder{folder.Path()}, FileError);

@@ -5,8 +5,8 @@
 
 namespace MorvaleTools::Encryption {
 
-/// The texts of the setting "saveCipher". Every installation has the same ones, or it could not read another's copy on
-/// the server: they deter editing, and keep no secret.
+/// What is made from the texts of the setting "saveCipher". Every installation has the same ones, or it could not read
+/// another's copy on the server: they deter editing, and keep no secret.
 struct KeyMaterial {
     static constexpr std::size_t headSize = 16;
     static constexpr std::size_t tailSize = 15;

@@ -2,6 +2,7 @@
 
 #include "data/all_stats.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/full_class_name.h"
 #include "framework/events/halcyn_object_extensions.h"
 
 namespace Morvale::Halcyn::Data {
@@ -137,7 +138,7 @@ void Difficulty::AddData(std::shared_ptr<DifficultyData> record) {
     const DifficultyData& added = *record;
     const LevelTable* table = registry.FindTable(typeid(added));
     if (!table)
-        Log::Message("Add type {0} to Admin Diff Dico", ClassName(typeid(added)));
+        Log::Message("Add type {0} to Admin Diff Dico", FullClassName(typeid(added)));
     if (!table || std::ranges::count(table->records, &added) == 0)
         registry.Add(std::move(record));
 }

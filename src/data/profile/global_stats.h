@@ -3,6 +3,7 @@
 #include "data/profile/challenge_stats.h"
 #include "data/profile/global_records.h"
 #include "data/profile/progression.h"
+#include "data/stats/saved_date.h"
 #include "data/stats/stat_list.h"
 
 #include <chrono>
@@ -32,7 +33,7 @@ public:
     ConsumableStat SoftCurrency;
     ConsumableStat HardCurrency;
     ConsumableStat AdCurrency;
-    LocalTime LastDidRefillAdCurrency = minimumDate;
+    SavedDate<LocalTime> LastDidRefillAdCurrency = minimumDate;
 
     PilotStat Acceleration;
     PilotStat Brake;

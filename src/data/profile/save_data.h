@@ -25,8 +25,8 @@ struct Inventory {
 
 /// Bookkeeping. No change to it requests a save.
 struct UtilsStats {
-    std::optional<Platform::UtcTime> LastSaveDate;
-    std::optional<Platform::UtcTime> FirstLaunchDate;
+    std::optional<SavedDate<Platform::UtcTime>> LastSaveDate;
+    std::optional<SavedDate<Platform::UtcTime>> FirstLaunchDate;
     int LocalTimeStamp = -1; ///< seconds since 1970; the profile's stamp on the server
     int secondsInGame = 0;
     bool triedToConnectOnce = false;

@@ -20,6 +20,15 @@ struct TextStatCodec : Codec<std::string> {
     static Json Write(const std::string& text) { return text.empty() ? Json() : Json(text); }
 };
 
+// How high a level or an index may go is a matter of tuning, which can change under a save: their users see to that.
+void CheckLevel(const int& level) {
+    Expect(level >= BonusDictionary::defaultLockedBonusValue, "a level of -1 or more");
+}
+
+void CheckIndex(const int& index) {
+    Expect(index >= 0, "an index of 0 or more");
+}
+
 template <class Record>
 class Table {
 public:
@@ -33,6 +42,8 @@ public:
     void Property(std::string_view name, T Base::*member, void (*check)(const T&) = nullptr) {
         Field(MorvaleTools::SaveSystem::PropertyKey(name), member, check);
     }
+
+    void Level() { Field("value", StatAccess::ValueMember(static_cast<Record*>(nullptr)), CheckLevel); }
 
     void StatValue() {
         const auto member = StatAccess::ValueMember(static_cast<Record*>(nullptr));
@@ -76,13 +87,17 @@ void Describe(Table<Stat>& table) {
     table.StatValue();
 }
 
+void Describe(Table<UpgradableStat>& table) {
+    table.Level();
+}
+
 void Describe(Table<PilotStat>& table) {
-    table.StatValue();
+    table.Level();
     table.Field("type", &PilotStat::type);
 }
 
 void Describe(Table<ShipStatTier>& table) {
-    table.StatValue();
+    table.Level();
     table.Field("type", &ShipStatTier::type);
 }
 
@@ -106,7 +121,7 @@ void Describe(Table<FTUE>& table) {
 }
 
 void Describe(Table<ObjectiveSummary>& table) {
-    table.Field("objectiveIndex", &ObjectiveSummary::objectiveIndex);
+    table.Field("objectiveIndex", &ObjectiveSummary::objectiveIndex, CheckIndex);
     table.Field("objectiveGoal", &ObjectiveSummary::objectiveGoal);
     table.Field("completed", &ObjectiveSummary::completed);
 }

@@ -94,18 +94,28 @@ struct Codec<Enum> {
     }
 };
 
-template <class Clock>
-struct Codec<std::chrono::time_point<Clock, std::chrono::milliseconds>> {
-    using Date = std::chrono::time_point<Clock, std::chrono::milliseconds>;
-    static constexpr bool isUtc = std::same_as<Date, Platform::UtcTime>;
-
-    static Json Write(Date date) { return IsoDate::Format(date.time_since_epoch()) + (isUtc ? "Z" : ""); }
-    static void Read(const Json& json, Date& date) {
-        const auto parsed = json.is_string() ? IsoDate::Parse(json.get<std::string>()) : std::nullopt;
+template <class TimePoint>
+struct Codec<SavedDate<TimePoint>> {
+    static Json Write(const SavedDate<TimePoint>& date) {
+        if (Parse(date.textAsRead) == TimePoint(date))
+            return date.textAsRead;
+        return IsoDate::Format(date.time_since_epoch()) + (isUtc ? "Z" : "");
+    }
+    static void Read(const Json& json, SavedDate<TimePoint>& date) {
+        const auto parsed = json.is_string() ? Parse(json.get<std::string>()) : std::nullopt;
         Expect(parsed.has_value(), "a date");
-        date = Date(parsed->reading);
-        if (isUtc && parsed->zoneOffset)
-            date -= *parsed->zoneOffset;
+        date = *parsed;
+        date.textAsRead = json.get<std::string>();
+    }
+
+private:
+    static constexpr bool isUtc = std::same_as<TimePoint, Platform::UtcTime>;
+
+    static std::optional<TimePoint> Parse(std::string_view text) {
+        const auto parsed = IsoDate::Parse(text);
+        if (!parsed)
+            return std::nullopt;
+        return TimePoint(isUtc && parsed->zoneOffset ? parsed->reading - *parsed->zoneOffset : parsed->reading);
     }
 };
 

@@ -1,13 +1,12 @@
 #include "engine/scene/runtime.h"
 
 #include "engine/assets/asset_node.h"
+#include "engine/scene/full_class_name.h"
 #include "engine/scene/global.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/scene/timer.h"
-
-#include <cxxabi.h>
 
 #include <mutex>
 
@@ -118,10 +117,8 @@ void LogCurrentException() {
 }
 
 std::string ClassName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string_view name = demangled ? demangled.get() : type.name();
-    return std::string(name.substr(name.substr(0, name.find('<')).rfind(':') + 1));
+    const std::string name = FullClassName(type);
+    return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 
 } // namespace Engine

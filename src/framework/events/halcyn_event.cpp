@@ -22,11 +22,12 @@ void HalcynEvent::RemoveSubscriber(const Tracked& unsubscriber) {
     TestAndRemoveNullSubscribers();
 }
 
-void HalcynEvent::RequireInvocator(const Tracked& caller) const {
+bool HalcynEvent::CanInvoke(const Tracked& caller) const {
     if (!Initialized())
         throw std::logic_error("Trying to invoke an event which has not been registered");
     if (!IsOwnedBy(caller))
         throw std::logic_error("Can't invoke an halcyn event without the correct invocator");
+    return true;
 }
 
 void HalcynEvent::CallSubscribers(const void* payload) const {

@@ -22,8 +22,8 @@ public:
     void AddSubscriber(const Tracked& subscriber, Handler handler);
     void RemoveSubscriber(const Tracked& unsubscriber);
 
-    /// Throws unless that is the live owner.
-    void RequireInvocator(const Tracked& caller) const;
+    /// Never false: it throws unless that is the live owner.
+    bool CanInvoke(const Tracked& caller) const;
     /// A handler may destroy this entry.
     void CallSubscribers(const void* payload) const;
 

@@ -70,7 +70,7 @@ void HalcynEvents::Raise(const Tracked* invocator, HalcynEventType type, const s
     const bool kindMatches = entry->IsOfKind(kind);
     // A raise without payload answers for its ownership even when it reaches nobody.
     if (invocator && (kindMatches || kind == typeid(EventKey<>)))
-        entry->RequireInvocator(*invocator);
+        entry->CanInvoke(*invocator);
     if (!kindMatches)
         return;
     if (!invocator && entry->Initialized())

@@ -28,6 +28,19 @@ bool CompiledFormula::IsOf(const MathExpression& expression) const {
     return formula == expression.formula && arguments == expression.arguments;
 }
 
+std::vector<std::string> CompiledFormula::Errors(float x) const {
+    std::vector<std::string> messages = errors;
+    if (quotedNumbers.empty())
+        return messages;
+    std::vector<float> slots(numbers.size());
+    Run(slots.data(), x);
+    const char* separator = "";
+    for (const Token& number : quotedNumbers)
+        messages.back() += fmt::format("{}{:.7G}", std::exchange(separator, " "), slots[number.slot]);
+    messages.back() += quoteEnding;
+    return messages;
+}
+
 float CompiledFormula::Evaluate(float x) const {
     constexpr std::size_t slotsOnStack = 32;
     if (numbers.size() > slotsOnStack)
@@ -78,18 +91,12 @@ void CompiledFormula::AddNumber(Tokens& tokens, std::string_view piece) {
 }
 
 bool CompiledFormula::CheckExpression(Tokens& tokens) {
-    const auto numberText = [this](const Token& token) {
-        const bool isX = std::ranges::find(slotsOfX, token.slot) != slotsOfX.end();
-        return isX ? "x" : fmt::format("{:.7g}", numbers[token.slot]);
-    };
-
     const Token* previous = nullptr;
     for (Token& token : tokens) {
         const bool afterNumber = previous && !previous->mathOperator;
         if (!token.mathOperator) {
             if (afterNumber)
-                return Error(fmt::format("Could not parse expression, invalid numeric sequence: {} {}",
-                                         numberText(*previous), numberText(token)));
+                return Error("Could not parse expression, invalid numeric sequence: ", {*previous, token});
         } else if (!afterNumber && token.mathOperator->symbol == "-") {
             token.mathOperator = FormulaOperator::At("_");
         } else if (!afterNumber && previous && !token.mathOperator->unary) {
@@ -109,7 +116,7 @@ bool CompiledFormula::ReduceOnce(Tokens& tokens) {
     if (tokens.empty() || chosen == tokens.end() - 1)
         return Error("Can't have an operator closing the expression");
     if (chosen == tokens.end()) // as in "2sqrt(4)", where a unary operator stood between two numbers
-        return Error("Can't solve expression: two numbers have no operator between them");
+        return Error("Can't solve expression: ", tokens, " ");
 
     const Token& right = chosen[1];
     if (chosen->mathOperator->unary) {
@@ -141,6 +148,12 @@ bool CompiledFormula::HigherOrEqualPriority(const Token& later, const Token& can
 bool CompiledFormula::Error(std::string message) {
     errors.push_back(std::move(message));
     return false;
+}
+
+bool CompiledFormula::Error(std::string message, const Tokens& quoted, std::string ending) {
+    quotedNumbers = quoted;
+    quoteEnding = std::move(ending);
+    return Error(std::move(message));
 }
 
 } // namespace Morvale::Halcyn::Framework

@@ -5,14 +5,16 @@
 
 namespace Morvale::Halcyn::Framework {
 
-/// A formula as a list of steps. Which operator goes next, and every error, depends on the text alone and never on
-/// `x`, so both are worked out once.
+/// A formula as a list of steps. Which operator goes next, and whether that fails, depends on the text alone and never
+/// on `x`, so both are worked out once.
 class CompiledFormula {
 public:
     explicit CompiledFormula(const MathExpression& expression);
 
     bool IsOf(const MathExpression& expression) const;
-    const std::vector<std::string>& Errors() const { return errors; }
+    bool Valid() const { return errors.empty(); }
+    /// The last message may quote numbers, which are those reached at that `x`.
+    std::vector<std::string> Errors(float x) const;
     float Evaluate(float x) const;
 
 private:
@@ -37,6 +39,8 @@ private:
     static bool HigherOrEqualPriority(const Token& later, const Token& candidate);
     /// Always false.
     bool Error(std::string message);
+    /// Always false. The message goes on with those numbers, a blank between each two, and then the ending.
+    bool Error(std::string message, const Tokens& quoted, std::string ending = {});
     float Run(float* slots, float x) const;
 
     std::string formula;
@@ -47,6 +51,8 @@ private:
     std::vector<Step> steps;
     std::optional<std::size_t> resultSlot; ///< none when the result is 0 regardless
     std::vector<std::string> errors;
+    Tokens quotedNumbers; ///< by the last error
+    std::string quoteEnding;
 };
 
 } // namespace Morvale::Halcyn::Framework

@@ -18,7 +18,7 @@ MathExpression MathExpression::Read(const AssetNode& node) {
                 expression.arguments.push_back({name, value.As<float>()});
     }
     if (!expression.Valid())
-        node.Fail(expression.Compiled().Errors().front());
+        node.Fail(expression.Compiled().Errors(0).front());
     return expression;
 }
 
@@ -35,7 +35,7 @@ std::function<float(float)> MathExpression::ToFunc() const {
 }
 
 bool MathExpression::Valid() const {
-    return Compiled().Errors().empty();
+    return Compiled().Valid();
 }
 
 float MathExpression::ValueOf(std::string_view name) const {
@@ -71,10 +71,10 @@ float MathExpressionSolver::Parse(const MathExpression& expression, float x, boo
 bool MathExpressionSolver::TryParse(const MathExpression& expression, float x, float& result, bool logErrors) {
     const CompiledFormula& compiled = expression.Compiled();
     if (logErrors)
-        for (const std::string& error : compiled.Errors())
+        for (const std::string& error : compiled.Errors(x))
             Log::Error("{}", error);
     result = compiled.Evaluate(x);
-    return compiled.Errors().empty();
+    return compiled.Valid();
 }
 
 float MathExpressionSolver::ParseSafely(const MathExpression& expression, float x, bool logErrors) {
@@ -82,8 +82,8 @@ float MathExpressionSolver::ParseSafely(const MathExpression& expression, float 
     return TryParse(expression, x, result, logErrors) ? result : 0;
 }
 
-const std::vector<std::string>& MathExpressionSolver::Errors(const MathExpression& expression) {
-    return expression.Compiled().Errors();
+std::vector<std::string> MathExpressionSolver::Errors(const MathExpression& expression, float x) {
+    return expression.Compiled().Errors(x);
 }
 
 std::vector<std::string> MathExpressionSolver::GetArguments(std::string_view formula) {

@@ -67,7 +67,7 @@ public:
     static float ParseSafely(const MathExpression& expression, float x, bool logErrors = false);
 
     /// What is wrong with it, in the order found.
-    static const std::vector<std::string>& Errors(const MathExpression& expression);
+    static std::vector<std::string> Errors(const MathExpression& expression, float x);
     /// The distinct names in a formula's text, "x" included, in order of appearance.
     static std::vector<std::string> GetArguments(std::string_view formula);
 };

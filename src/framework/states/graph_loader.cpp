@@ -48,7 +48,7 @@ void RequireDeclared(const Transition& transition, const std::vector<StateLink*>
 
 class GraphLoader {
 public:
-    /// Without states it loads the top level.
+    /// The top level has no states.
     GraphLoader(StateDriver& driver, const AssetNode& graph, const std::vector<State*>* sceneStates)
         : driver(driver), graph(graph), sceneStates(sceneStates) {}
 
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    bool IsTopLevel() const { return sceneStates == nullptr; }
+    bool IsTopLevel() const { return driver.IsManager(); }
 
     void AddStates(StateLink& machine) {
         const AssetNode& source = *machine.source;

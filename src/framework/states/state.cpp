@@ -1,5 +1,6 @@
 #include "framework/states/state.h"
 
+#include "engine/scene/full_class_name.h"
 #include "framework/states/state_manager.h"
 
 namespace MorvaleTools::StateMachine {
@@ -10,12 +11,12 @@ void State::SetReadyToEnd(bool value) {
 }
 
 void State::InvokeOnEnter() {
-    StateManager::Log(fmt::format("State Entered ({} on {})", ClassName(typeid(*this)), GetObject().name));
+    StateManager::Log(fmt::format("State Entered ({} on {})", FullClassName(typeid(*this)), GetObject().name));
     OnStateEnter();
 }
 
 void State::InvokeOnExit() {
-    StateManager::Log(fmt::format("State Exited ({} on {})", ClassName(typeid(*this)), GetObject().name));
+    StateManager::Log(fmt::format("State Exited ({} on {})", FullClassName(typeid(*this)), GetObject().name));
     OnStateExit();
 }
 

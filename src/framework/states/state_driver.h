@@ -12,6 +12,8 @@ public:
     virtual void Start() = 0;
     virtual void Update() = 0;
     virtual void SwitchStateTo(StateLink* node, bool isSubstate) = 0;
+    /// Only the top-level driver is.
+    virtual bool IsManager() const { return false; }
 
     /// Null before the start.
     StateLink* CurrentState() const { return currentState; }
@@ -25,7 +27,7 @@ public:
     std::vector<StateLink*> NodesWhere(const std::function<bool(const StateLink&)>& test) const;
     /// The first node whose path has one level.
     StateLink* RootState() const;
-    StateLink* GetStateLink(const StatePath& path) const;
+    virtual StateLink* GetStateLink(const StatePath& path) const;
 
     /// Where following exits from that node ends: the node itself when it has none.
     std::vector<StateLink*> FindFurthestExits(const StatePath& path) const;

@@ -33,6 +33,11 @@ private:
     bool outermost;
 };
 
+Signal<State&>& StateMachineDriver::OnStateEntered() {
+    struct Entered : Signal<State&> {};
+    return Global<Entered>();
+}
+
 void StateMachineDriver::Update() {
     if (!CurrentState() || !CurrentState()->state)
         return;
@@ -57,6 +62,7 @@ void StateMachineDriver::SwitchStateTo(StateLink* node, bool isSubstate) {
     if (CurrentState())
         LeaveCurrentState(isSubstate);
     UpdateCurrentState(*entry);
+    OnStateEntered()(*entry->state);
     entry->state->InvokeOnEnter();
     CheckTransitions();
 }

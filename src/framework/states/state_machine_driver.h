@@ -8,6 +8,9 @@ namespace MorvaleTools::StateMachine {
 /// hold at once runs to its end in one call; a chain without an end throws `std::logic_error`, naming the cycle.
 class StateMachineDriver final : public StateDriver {
 public:
+    /// Raised for every scene's machine, just before the state hears of it.
+    static Signal<State&>& OnStateEntered();
+
     void Start() override { SwitchStateTo(RootState(), false); }
     void Update() override;
     /// A machine is entered at its nearest entry. An incomplete graph throws before anything has changed.

@@ -32,6 +32,12 @@ void StateManagerDriver::SwitchStateTo(StateLink* node, bool /*isSubstate*/) {
     LoadScene(*node);
 }
 
+StateLink* StateManagerDriver::GetStateLink(const StatePath& path) const {
+    if (StateManager::Instance()) // not while the graph is being read
+        StateManager::Log("Retrieving State Driver Reference...");
+    return StateDriver::GetStateLink(path);
+}
+
 StateLink* StateManagerDriver::CurrentSceneNode() const {
     return CurrentState() && CurrentState()->behaviour ? CurrentState()->behaviour->Driver().CurrentState() : nullptr;
 }

@@ -12,6 +12,8 @@ public:
     void Update() override;
     /// A switch to the current node restarts its machine.
     void SwitchStateTo(StateLink* node, bool isSubstate) override;
+    bool IsManager() const override { return true; }
+    StateLink* GetStateLink(const StatePath& path) const override;
 
     StateLink* PreviousState() const { return previousState; }
     /// Null unless an asynchronous load is under way.

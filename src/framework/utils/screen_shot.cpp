@@ -2,8 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "framework/utils/io_utils.h"
 
 namespace Morvale::Halcyn::Framework {
+namespace {
+
+constexpr const char* folder = "Screen";
+
+} // namespace
 
 void ScreenShot::ScreenShotMaker(int width, int height) const {
     Store(Graphics::CaptureCamera({width, height}), {width, height});
@@ -11,6 +17,7 @@ void ScreenShot::ScreenShotMaker(int width, int height) const {
 
 void ScreenShot::OnWake() {
     GetObject().SurviveSceneChanges();
+    IOUtils::CreateDirectoryIfNotExist(Services().files->PathOf(folder));
 }
 
 void ScreenShot::OnLateFrame() {
@@ -22,7 +29,7 @@ void ScreenShot::OnLateFrame() {
 
 void ScreenShot::Store(const std::optional<std::string>& png, IVec2 size) const {
     if (png)
-        Services().files->Write(fmt::format("Screen/{}x{}_{}.png", size.x, size.y, count), *png);
+        Services().files->Write(fmt::format("{}/{}x{}_{}.png", folder, size.x, size.y, count), *png);
     else
         Log::Warning("There is no picture to capture");
 }
