@@ -40,16 +40,16 @@ const StatePath* StateLink::CheckTransitions() const {
 const StatePath* StateLink::CheckTransitions(const std::vector<StateTransition>& list) const {
     if (const StateParameters* parameters = Parameters())
         for (const StateTransition& candidate : list)
-            if (candidate.transition.Evaluate(*parameters))
-                return &candidate.toState;
+            if (const StatePath* target = candidate.CheckTransition(*parameters))
+                return target;
     return nullptr;
 }
 
 const StatePath* StateLink::CheckForwardTransitions() const {
     if (const StateParameters* parameters = Parameters())
         for (const SubState& candidate : subStates)
-            if (candidate.transitionTo.Evaluate(*parameters))
-                return &candidate.path;
+            if (const StatePath* opened = candidate.CheckForwardTransition(*parameters))
+                return opened;
     return nullptr;
 }
 
@@ -57,7 +57,7 @@ bool StateLink::CheckBackwardTransitions(const StateLink& current, const StateDr
     if (const StateParameters* parameters = current.Parameters())
         for (const SubState& candidate : subStates)
             if (driver.IsFurthestExit(current, candidate.path))
-                return candidate.transitionFrom.Evaluate(*parameters);
+                return candidate.CheckBackwardTransition(*parameters);
     return false;
 }
 

@@ -11,12 +11,25 @@ class StateDriver;
 struct StateTransition {
     StatePath toState;
     Transition transition;
+
+    /// The target when the transition holds, or null.
+    const StatePath* CheckTransition(const StateParameters& parameters) const {
+        return transition.Evaluate(parameters) ? &toState : nullptr;
+    }
 };
 
 struct SubState {
     StatePath path;
     Transition transitionTo;   ///< opens it; evaluated on the node under it
     Transition transitionFrom; ///< closes it; evaluated on the sub-state
+
+    /// The path when it is to open, or null.
+    const StatePath* CheckForwardTransition(const StateParameters& parameters) const {
+        return transitionTo.Evaluate(parameters) ? &path : nullptr;
+    }
+    bool CheckBackwardTransition(const StateParameters& parameters) const {
+        return transitionFrom.Evaluate(parameters);
+    }
 };
 
 /// A node of a graph: a state, a machine that groups other nodes or, at the top level, a scene.
@@ -43,6 +56,15 @@ public:
     void AddSubState(SubState subState);
     void RemoveTransition(const StatePath& target);
     void RemoveNestedTransition(const StatePath& target);
+    void ClearTransitions() { transitions.clear(); }
+    void ClearNestedTransitions() { nestedTransitions.clear(); }
+    void ClearSubstates() { subStates.clear(); }
+
+    void SetEntryPath(StatePath entry) { entryPath = std::move(entry); }
+    void RemoveEntry() { entryPath.reset(); }
+    void AddExitPath(StatePath exit) { exitPaths.push_back(std::move(exit)); }
+    /// Every one of them.
+    void RemoveExit() { exitPaths.clear(); }
 
     StatePath path;
     bool isMachine = false;

@@ -8,9 +8,9 @@ std::vector<StateLink*> StateMachine::States() const {
 
 void StateMachine::MakeExitStates(const std::vector<StateLink*>& exits) {
     const std::vector<StateTransition> leaving = TakeTransitionsLeaving(machine);
-    machine.exitPaths.clear();
+    machine.RemoveExit();
     for (const StateLink* exit : exits)
-        machine.exitPaths.push_back(exit->path);
+        machine.AddExitPath(exit->path);
     for (const StateTransition& transition : leaving)
         CreateTransition(machine, transition);
 }
@@ -33,7 +33,7 @@ void StateMachine::ClearTransitions(StateLink& from) {
     if (from.isMachine)
         TakeTransitionsLeaving(from);
     else
-        from.transitions.clear();
+        from.ClearTransitions();
 }
 
 void StateMachine::RenameStateMachine(const std::string& name) {

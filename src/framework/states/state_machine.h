@@ -13,7 +13,7 @@ public:
     StateLink* FindState(std::string name) const { return driver.GetStateLink(machine.path + std::move(name)); }
     StateLink& AddState(std::string name) { return driver.AddNode(machine.path + std::move(name)); }
 
-    void MakeEntryState(const StateLink& node) { machine.entryPath = node.path; }
+    void MakeEntryState(const StateLink& node) { machine.SetEntryPath(node.path); }
     /// The transitions that leave this machine move from its former exits to these.
     void MakeExitStates(const std::vector<StateLink*>& exits);
 
