@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/log_file.h"
+#include "platform/desktop/online_services.h"
 #include "platform/desktop/window.h"
 
 #include <CLI/CLI.hpp>
@@ -69,7 +70,9 @@ void RunFrames(Window& window, Runtime& runtime) {
             Input::Post(std::move(event));
         runtime.SetPaused(!window.InFront());
         runtime.SetScreenSize(PixelSize(window));
-        if (!runtime.Paused())
+        if (runtime.Paused())
+            runtime.Services().notifications->Update();
+        else
             runtime.Frame(seconds);
         renderer.DrawFrame();
         window.Present();
@@ -85,6 +88,7 @@ void Play(const Options& options) {
     Window window(options.window);
     services.vibrator = window.Rumble();
     services.shell = std::make_shared<DesktopShell>();
+    AddOnlineServices(services, ShowOnDesktop);
     services.audioOutput = Platform::AudioOutput::SoundCard;
 
     Application application(std::move(services), std::move(settings), PixelSize(window));

@@ -14,6 +14,13 @@
 
 namespace Platform {
 
+class Adverts;
+class Analytics;
+class Http;
+class Notifications;
+class SignIn;
+class SocialSdk;
+
 struct DeviceInfo {
     std::string id;       ///< random, and stable for one data folder
     std::string model;    ///< such as "Linux x86_64"
@@ -39,6 +46,13 @@ struct Services {
     std::shared_ptr<KeyValueStore> store;
     std::shared_ptr<Vibrator> vibrator;
     std::shared_ptr<Shell> shell;
+
+    std::shared_ptr<Http> http;
+    std::shared_ptr<SignIn> signIn;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<SocialSdk> socialSdk;
+    std::shared_ptr<Adverts> adverts; ///< null where there is no provider: the game then shows a card of its own
 };
 
 } // namespace Platform

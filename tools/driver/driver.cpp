@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "driver/commands.h"
+#include "platform/http.h"
 
 #include <sstream>
 
@@ -90,6 +91,8 @@ Json Driver::State() {
 void Driver::Step(double seconds) {
     if (GetRuntime().QuitRequested())
         throw CommandError("the game has quit");
+    if (pacedByNetwork)
+        GetRuntime().Services().http->WaitUntilIdle(std::chrono::duration<double>(seconds));
     device.clock->Advance(seconds);
     if (GetRuntime().Paused())
         return;

@@ -62,6 +62,8 @@ public:
     Signal<double> afterFrame; ///< with the seconds that the frame took to run
     Signal<> beforeQuit;       ///< the last moment at which the application exists
 
+    /// Time passes at its real pace while an HTTP request is under way, or a server could never answer in time.
+    bool pacedByNetwork = true;
     int mostDrawCalls = 0; ///< in one frame, since the last `timing`
 
 private:

@@ -2,6 +2,7 @@
 
 #include "framework/product.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/online_services.h"
 
 #include <cmath>
 
@@ -19,6 +20,8 @@ Platform::Services SimulatedDevice::Open(const std::filesystem::path& dataFolder
     services.clock = clock;
     services.vibrator = vibrator;
     services.shell = shell;
+    Platform::Desktop::AddOnlineServices(
+        services, [shown = shownNotifications](const Platform::Notification& due) { shown->push_back(due); });
     return services;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/system_clock.h"
+#include "platform/notifications.h"
 #include "platform/services.h"
 
 #include <optional>
@@ -60,6 +61,8 @@ struct SimulatedDevice {
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
     std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+    std::shared_ptr<std::vector<Platform::Notification>> shownNotifications =
+        std::make_shared<std::vector<Platform::Notification>>();
 };
 
 } // namespace Morvale::Halcyn::Drive

@@ -45,12 +45,13 @@ private:
     void OnInstanceDestroy() override;
     void OnProfileLoaded();
 
-    static void TimedRun();
-    static void CheckUnlockDifficultyEvent();
+    void TimedRun();
+    void CheckUnlockDifficultyEvent();
     static void GameQuitEvent();
     void FTUENextStep();
 
     int stageCount = 0; ///< first-time-user steps reported since the application started
+    float levelLoadTime = 0; ///< scaled seconds at which the scene was loaded
 };
 
 } // namespace Morvale::Halcyn::Online

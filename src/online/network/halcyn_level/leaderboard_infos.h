@@ -20,7 +20,14 @@ struct LeaderboardInfos {
     };
 
     std::array<SortedPlayers, allDifficultyLevels.size()> infos;
-    std::shared_ptr<const std::vector<LeaderboardPlayer>> rows; ///< what the rankings point to
+    std::shared_ptr<std::vector<LeaderboardPlayer>> rows; ///< what the rankings point to
+
+    /// Of the server's text. A malformed row is skipped, as is one without a score; among equal scores the later row
+    /// comes first. Safe on any thread.
+    static std::shared_ptr<LeaderboardInfos> Rank(std::string_view leaderboard);
+
+    bool Empty() const { return !rows || rows->empty(); }
+    void RenameCurrentPlayer(const std::string& nickname);
 
     const SortedPlayers& Of(DifficultyIndex difficulty) const { return infos.at(difficulty.value); }
 

@@ -25,6 +25,8 @@ protected:
     void OnInstanceWake() override;
 
 private:
+    static NetworkRequestHighLevel& Find(eRequest request);
+
     bool networkIsActivated = false;
     OrderedMap<eRequest, Ref<NetworkRequestHighLevel>> requestDictionary;
 };

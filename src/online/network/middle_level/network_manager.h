@@ -17,6 +17,8 @@ public:
     /// The protocol's only credential: keep it out of the log. `DEFAULT_ID` while it is unknown.
     static std::string PlayerID();
     static void SetPlayerID(std::string id);
+    /// The id as the log may show it.
+    static std::string MaskedPlayerID();
 
     /// Signed in to the platform and to the game server.
     static bool IsAuthenticated();
@@ -31,7 +33,9 @@ public:
 
     /// At the end of a connection process, with whether it succeeded.
     static Signal<bool>& OnNetworkReady();
-    static void InvokeOnNetworkReadyEvent(bool success) { OnNetworkReady()(success); }
+    static void InvokeOnNetworkReadyEvent(bool success);
+    /// For whoever comes too late to hear the signal.
+    static bool NetworkHasBeenReady();
 
     /// Makes sure of a connection, then runs an action; a silent one shows no waiting or success dialog. False, with
     /// neither action run, while the network is switched off. The actions may run in a later scene: let them capture

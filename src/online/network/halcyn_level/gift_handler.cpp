@@ -1,0 +1,82 @@
+#include "online/network/halcyn_level/gift_handler.h"
+
+#include "data/all_stats.h"
+#include "data/save/save_manager.h"
+#include "framework/global_constants.h"
+#include "framework/utils/string_utils.h"
+#include "online/network/high_level/utils_network.h"
+#include "online/network/middle_level/save_requests.h"
+
+namespace Morvale::Halcyn::Online {
+
+auto NetworkGiftHandlerHalcynLevel::ConvertStringToConcreteData(std::string_view s) -> std::optional<Gifts> {
+    using namespace UtilsNetwork;
+    if (s.empty())
+        return Gifts();
+
+    std::array<std::string, 4> values;
+    const auto items = StringUtils::Split(s, giftItemSeparator);
+    if (items.size() < values.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto pieces = StringUtils::Split(items[i], giftValueSeparator);
+        if (pieces.size() < 2)
+            return std::nullopt;
+        values[i] = pieces[1];
+    }
+
+    const auto& [softX2, starterPack, moreSoft, moreHard] = values;
+    if (!ParseInt(moreSoft) || !ParseInt(moreHard))
+        return std::nullopt;
+    return Gifts{ConvertStringToBool(softX2), ConvertStringToBool(starterPack), *ParseInt(moreSoft), *ParseInt(moreHard)};
+}
+
+std::optional<SaveData> NetworkGiftHandlerHalcynLevel::ReadServerCopy(const std::string& saveContent) {
+    if (saveContent.empty())
+        return AllStats::saveData();
+    auto copy = MorvaleTools::SaveSystem::SaveManager::Load<SaveData>(saveContent, false);
+    return copy.Usable() ? std::optional(std::move(copy.root)) : std::nullopt;
+}
+
+bool NetworkGiftHandlerHalcynLevel::CanHandle(const ServerContent& content) const {
+    return ConvertStringToConcreteData(content.gifts) &&
+           GetForcedDataRequestMiddleLevel::BuildForcedDataDictionary(content.forcedData) &&
+           ReadServerCopy(content.saveContent);
+}
+
+void NetworkGiftHandlerHalcynLevel::HandleGifts(bool loadDistantData, const ServerContent& content) {
+    Log::Message("HandleGifts");
+    const Gifts gifts = ConvertStringToConcreteData(content.gifts).value();
+    const Fields forcedData = GetForcedDataRequestMiddleLevel::BuildForcedDataDictionary(content.forcedData).value();
+    const SaveData distant = ReadServerCopy(content.saveContent).value();
+
+    if (loadDistantData)
+        AllStats::Install(distant);
+    HandleNonConsumable(gifts.softX2 || distant.inventory.HasSoftX2(),
+                        gifts.starterPack || distant.inventory.HasStarterPack());
+    HandleVirtualMoney(gifts);
+    getForcedDataRequest->HandleForcedData(forcedData);
+
+    // Either way the profile goes through a load, which hands over the starter pack's ship and refreshes the screens.
+    if (AllStats::Save(false))
+        AllStats::Load();
+    else
+        AllStats::Install(AllStats::saveData());
+}
+
+void NetworkGiftHandlerHalcynLevel::HandleNonConsumable(bool softX2, bool starterPack) {
+    if (softX2)
+        AllStats::Inventory().AddNonConsumable(GlobalConstants::SOFT_X2);
+    if (starterPack)
+        AllStats::Inventory().AddNonConsumable(GlobalConstants::STARTER_PACK);
+}
+
+void NetworkGiftHandlerHalcynLevel::HandleVirtualMoney(const Gifts& gifts) {
+    const auto give = [](ConsumableStat& currency, int amount) {
+        currency = std::max(SaturatingAdd(currency.Value(), amount), 0);
+    };
+    give(AllStats::Global().SoftCurrency, gifts.moreSoft);
+    give(AllStats::Global().HardCurrency, gifts.moreHard);
+}
+
+} // namespace Morvale::Halcyn::Online
