@@ -18,6 +18,7 @@
 #include "scenes/audio.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
+#include "scenes/online_services.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
@@ -64,6 +65,7 @@ void BuildServices(Scene& scene) {
     BuildDataServices(scene);
     BuildPresentationServices(scene);
     BuildInterfaceServices(scene);
+    BuildOnlineServices(scene);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -24,6 +24,12 @@ struct Switch {
     bool Held() const { return down || pressed; }
 };
 
+bool IsPress(const InputEvent& event) {
+    const auto* key = std::get_if<KeyEvent>(&event);
+    const auto* button = std::get_if<PadButtonEvent>(&event);
+    return (key && key->down) || (button && button->down);
+}
+
 class State {
 public:
     State() {
@@ -38,6 +44,7 @@ public:
     float latestDirection = 0;
     float stick = 0;
     int controllerCount = 0;
+    bool keysMuted = false;
     bool gyroscopePresent = false;
     bool gyroscopeEnabled = false;
     Quat attitude{1, 0, 0, 0};
@@ -48,6 +55,8 @@ private:
         std::ranges::for_each(buttons, &Switch::BeginFrame);
         current.clear();
         std::swap(current, queued);
+        if (keysMuted)
+            std::erase_if(current, IsPress);
         for (const InputEvent& event : current)
             std::visit([this](const auto& specific) { Apply(specific); }, event);
     }
@@ -81,6 +90,10 @@ void Post(InputEvent event) {
     // Known at once, so that a scene built in the coming frame finds the sensor.
     Current().gyroscopePresent |= std::holds_alternative<AttitudeEvent>(event);
     Current().queued.push_back(std::move(event));
+}
+
+void MuteKeys(bool muted) {
+    Current().keysMuted = muted;
 }
 
 std::span<const InputEvent> Events() {

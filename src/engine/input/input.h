@@ -17,6 +17,9 @@ namespace Input {
 /// Queues an event for the start of the next frame.
 void Post(Platform::InputEvent event);
 
+/// While muted, no key or controller button goes down: for something that takes the whole screen from the game.
+void MuteKeys(bool muted);
+
 /// This frame's events in order, for the canvas.
 std::span<const Platform::InputEvent> Events();
 

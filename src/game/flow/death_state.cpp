@@ -8,10 +8,16 @@
 #include "presentation/effects/halcyn_effects.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "ui/widgets/halcyn_button.h"
+#include "online/ads/ads_player.h"
+#include "online/analytics/analytics_tracker.h"
+#include "ui/dialogs/new_dialog_boxes.h"
 
 namespace Morvale::Halcyn::Game {
 
 using namespace Presentation;
+using Online::AdsPlayer;
+using Online::AdvertResult;
+using Online::AnalyticsTracker;
 
 DeathState::DeathState() {
     DeclareTriggers(
@@ -22,6 +28,7 @@ void DeathState::OnStateEnter() {
     StartTimer(&DeathState::DoEnter, predelay);
     Register(*this, Event::OnDeath);
     Invoke(*this, Event::OnDeath);
+    AdsPlayer::AddListener(*this);
 }
 
 void DeathState::DoEnter() {
@@ -35,6 +42,7 @@ void DeathState::DoEnter() {
     countdownBeat = countdown - 1;
     ShowCountdown();
     UI_SoundManager::PlaySound(SoundEventType::countdown);
+    AnalyticsTracker::AdOffer();
 }
 
 void DeathState::ShowChoices() {
@@ -53,7 +61,7 @@ void DeathState::ShowChoices() {
 }
 
 void DeathState::OnStateUpdate() {
-    if (!GetObject().ActiveSelf())
+    if (!GetObject().ActiveSelf() || awaitsAdvert)
         return;
     if (countdown <= countdownBeat) {
         UI_SoundManager::PlaySound(SoundEventType::countdown);
@@ -75,9 +83,12 @@ void DeathState::OnStateExit() {
     CancelTimer();
     GetObject().SetActive(false);
     Unregister(*this, Event::OnDeath);
+    AdsPlayer::RemoveListener(*this);
+    awaitsAdvert = false;
 }
 
 void DeathState::OnClickMainMenu() {
+    AnalyticsTracker::UnlockReward();
     CancelTimer();
     DoTrigger("OnClickMainMenu");
 }
@@ -88,8 +99,53 @@ void DeathState::OnClickContinue() {
 }
 
 void DeathState::OnClickReviveWithHard() {
-    if (AllStats::Global().HardCurrency.Spend(reviveCost))
-        DoTrigger("OnClickReviveWithHard");
+    if (!AllStats::Global().HardCurrency.Spend(reviveCost))
+        return;
+    AnalyticsTracker::SendCustomEvent("OnClickReviveWithHard");
+    DoTrigger("OnClickReviveWithHard");
+}
+
+void DeathState::OnClickReviveWithAd() {
+    if (std::exchange(awaitsAdvert, true))
+        return;
+    CancelTimer();
+    ShowAdvert();
+}
+
+void DeathState::ShowAdvert() {
+    AdsPlayer::ShowRewardedVideo([self = Ref(*this)] {
+        if (self && self->awaitsAdvert)
+            self->OnAdvertFinish(AdsPlayer::PlacementId(), AdvertResult::Failed);
+    });
+}
+
+void DeathState::OnAdvertStart(const std::string& placementId) {
+    AnalyticsTracker::AdStart(placementId, true);
+}
+
+void DeathState::OnAdvertFinish(const std::string& placementId, AdvertResult result) {
+    switch (result) {
+    case AdvertResult::Skipped:
+        Log::Warning("Ad was skipped. Should not happen since we only have unskippable ad. Or the game was paused and "
+                     "opened again, which causes ads to skip.");
+        AnalyticsTracker::AdSkip(placementId, true);
+        ShowAdvert();
+        break;
+    case AdvertResult::Finished:
+        Log::Message("Publicité vue ! Pour un revive");
+        AnalyticsTracker::AdComplete(placementId, true);
+        DoTrigger("OnClickReviveWithAd");
+        break;
+    case AdvertResult::Failed:
+        awaitsAdvert = false;
+        UI::NewDialogBoxes::ShowDialog("INGAME_GAMEOVER_ADFAILED");
+        StartTimer(&DeathState::OnClickMainMenu, deathScreenTimer);
+        break;
+    }
+}
+
+void DeathState::OnAdvertError(const std::string& message) {
+    Log::Warning("DeathState: the advert service reports an error: {}", message);
 }
 
 void DeathState::StartTimer(void (DeathState::*action)(), float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/states/state.h"
+#include "online/ads/advert_listener.h"
 
 namespace Engine {
 class Image;
@@ -18,7 +19,7 @@ class HalcynButton;
 namespace Morvale::Halcyn::Game {
 
 /// The death screen, which is its own object: it offers the run's one revive until its countdown ends.
-class DeathState : public State {
+class DeathState : public State, public Online::AdvertListener {
 public:
     DeathState();
 
@@ -40,13 +41,20 @@ public:
     void OnClickContinue();
     /// Does nothing without the currency.
     void OnClickReviveWithHard();
+    /// The countdown stands from here until the advert has failed.
+    void OnClickReviveWithAd();
 
 private:
     void OnStateEnter() override;
     void OnStateUpdate() override;
     void OnStateExit() override;
 
+    void OnAdvertStart(const std::string& placementId) override;
+    void OnAdvertFinish(const std::string& placementId, Online::AdvertResult result) override;
+    void OnAdvertError(const std::string& message) override;
+
     void DoEnter();
+    void ShowAdvert();
     void ShowChoices();
     void ShowCountdown();
     /// There is one timer at a time: this replaces the one that is pending.
@@ -55,6 +63,7 @@ private:
 
     float countdown = 0;
     float countdownBeat = 0; ///< the next whole second at which it ticks
+    bool awaitsAdvert = false;
     std::function<void()> abortTimer;
 };
 

@@ -10,8 +10,12 @@
 #include "presentation/music/music_player.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/panels/menu_transitions.h"
+#include "online/network/halcyn_level/game_requests.h"
+#include "online/network/halcyn_level/network_manager.h"
 
 namespace Morvale::Halcyn::Game {
+
+using Network = Online::NetworkManagerHalcynLevel;
 
 void PreLoading::OnStateEnter() {
     SplashScreenLoader::OnSplashScreenFinished().Connect(*this, [this] { SetReadyToEnd(); });
@@ -39,10 +43,14 @@ void LoadingState::OnStateResume() {
 }
 
 void LoadingState::OnLoad() {
-    DoLoad();
+    if (Network::WillTryToConnect() && !Network::NetworkHasBeenReady())
+        Network::OnNetworkReady().Connect(*this, [this](bool) { DoLoad(); });
+    else
+        DoLoad();
 }
 
 void LoadingState::DoLoad() {
+    Network::OnNetworkReady().Disconnect(*this);
     SetGraphicalOptions();
     ABTestAttribution::AttributeGroups();
     loaded = true;
@@ -100,9 +108,17 @@ void InitMainMenuState::EndInit() {
 }
 
 void InitMainMenuState::CheckSendRecord(bool hasBeatenHighScore, DifficultyLevel difficulty) {
-    if (hasBeatenHighScore && difficulty != DifficultyLevel::Easy)
-        onRecordToSend(difficulty);
     AllStats::UtilsStats().hasBeatenHighScore = false;
+    const bool hasConnected = Network::HasBeenAuthenticatedThisSession();
+    const bool mayConnect = hasConnected || !AllStats::UtilsStats().triedToConnectOnce;
+    if (!hasBeatenHighScore || difficulty == DifficultyLevel::Easy || !mayConnect)
+        return;
+    Network::Instance().CheckMorvaleConnectionAndMakeAction(hasConnected, [difficulty] {
+        if (AllStats::Global().IsBanned)
+            return;
+        Online::SendRunDataRequestHalcynLevel::SendRecord(difficulty);
+        AllStats::UtilsStats().triedToConnectOnce = true;
+    });
 }
 
 } // namespace Morvale::Halcyn::Game

@@ -14,7 +14,7 @@ private:
     void OnStateExit() override;
 };
 
-/// Waits for the profile, then chooses between the tutorial run and the menu.
+/// Waits for the profile and for the automatic connection, then chooses between the tutorial run and the menu.
 class LoadingState : public State {
 public:
     // The load times, in seconds, under and over which a new profile gets the high and the low graphics tier.
@@ -50,9 +50,6 @@ private:
 class InitMainMenuState : public State {
 public:
     InitMainMenuState();
-
-    /// With the difficulty, never Easy, whose high score has been beaten.
-    Signal<DifficultyLevel> onRecordToSend;
 
     void EndInit();
     /// A record is offered only once, whether or not it can be sent.

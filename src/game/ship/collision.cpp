@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "presentation/effects/halcyn_effects.h"
+#include "online/analytics/analytics_tracker.h"
 
 namespace Morvale::Halcyn::Game {
 namespace {
@@ -54,6 +55,7 @@ void Collision::OnTriggerEnter(Collider& other) {
                                                      shieldDislocatePower);
     } else {
         Invoke(*this, Event::OnCrash);
+        Online::AnalyticsTracker::SendCustomEvent("Crash", enemy->GetTypeName());
     }
     enemy->DislocateWithPhysic(breakUpForce);
 }

@@ -59,6 +59,7 @@ enum class Layer {
     Fade = 60,
     Loading = 70,
     Dialogs = 80,
+    Advert = 85,
     Debug = 90,
 };
 

@@ -169,21 +169,6 @@ TEST_F(Flow, AReviveInsideAnEnemyClearsIt) {
     }
 }
 
-TEST_F(Flow, ARecordIsOfferedOnceAndNeverOnEasy) {
-    Driver();
-    InitMainMenuState menu;
-    std::vector<DifficultyLevel> offered;
-    menu.onRecordToSend.Connect(listener, [&](DifficultyLevel level) { offered.push_back(level); });
-    bool& beaten = AllStats::UtilsStats().hasBeatenHighScore;
-    for (const auto level : {DifficultyLevel::Easy, DifficultyLevel::Hard}) {
-        beaten = true;
-        menu.CheckSendRecord(beaten, level);
-        EXPECT_FALSE(beaten);
-        menu.CheckSendRecord(beaten, level);
-    }
-    EXPECT_EQ(offered, std::vector{DifficultyLevel::Hard});
-}
-
 TEST_F(Flow, TheSameSeedAndInputGiveTheSameRun) {
     const auto fly = [this](std::uint64_t seed, const char* folderName) {
         Quit();
