@@ -98,7 +98,7 @@ AdvertCard& BuildAdvertCard(Scene& scene) {
     Object& screen = Screen(scene, "AdvertCanvas", Layer::Advert);
     auto& player = screen.Add<AdvertCard>();
     auto& card = Overlay(screen, "Advert", 1);
-    auto& body = Hug(Column(card, "AdvertBody", Space::l).Pin(Anchor::center));
+    auto& body = Hug(Column(card, "AdvertBody", Space::l).Pin(Anchor::center, {}, {}));
     Emblem(body, "AdvertEmblem", "advert", 140);
     Label(body, "ADVERT_TITLE", Type::title.Glowing());
     Label(body, "ADVERT_TEXT", Type::body.In(Palette::muted).Wrapped(false));

@@ -16,9 +16,9 @@
 #include "framework/utils/screen_shot.h"
 #include "presentation/effects/vfx_options.h"
 #include "scenes/audio.h"
+#include "scenes/online_services.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
-#include "scenes/online_services.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {

@@ -87,7 +87,10 @@ TestServer::TestServer(int port) : parts(std::make_unique<Parts>()) {
     http.Get("/requests", [this](const Request&, Response& out) { out.set_content(Requests().dump(), "text/plain"); });
     http.Get(".*", [](const Request&, Response& out) { out.set_content("A test server\n", "text/plain"); });
     http.Post("/control", [this](const Request&, Response&, const ContentReader& read) {
-        Control(Json::parse(ReadBody(read)).get<Json::object_t>());
+        const Json patch = Json::parse(ReadBody(read));
+        if (!patch.is_object())
+            throw std::invalid_argument("a patch must be an object");
+        Control(patch);
     });
     http.Post(".*", [this](const Request&, Response& out, const ContentReader& read) {
         out.set_content(parts->Serve(ReadBody(read), out.status), "text/plain");

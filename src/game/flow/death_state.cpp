@@ -5,12 +5,12 @@
 #include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localized_text.h"
-#include "presentation/effects/halcyn_effects.h"
-#include "presentation/sound/ui_sound_manager.h"
-#include "ui/widgets/halcyn_button.h"
 #include "online/ads/ads_player.h"
 #include "online/analytics/analytics_tracker.h"
+#include "presentation/effects/halcyn_effects.h"
+#include "presentation/sound/ui_sound_manager.h"
 #include "ui/dialogs/new_dialog_boxes.h"
+#include "ui/widgets/halcyn_button.h"
 
 namespace Morvale::Halcyn::Game {
 

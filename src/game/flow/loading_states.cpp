@@ -6,12 +6,12 @@
 #include "framework/utils/loading_chronometer.h"
 #include "game/flow/splash_screen_loader.h"
 #include "game/world/environment.h"
+#include "online/network/halcyn_level/game_requests.h"
+#include "online/network/halcyn_level/network_manager.h"
 #include "presentation/effects/halcyn_effects.h"
 #include "presentation/music/music_player.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/panels/menu_transitions.h"
-#include "online/network/halcyn_level/game_requests.h"
-#include "online/network/halcyn_level/network_manager.h"
 
 namespace Morvale::Halcyn::Game {
 

@@ -4,8 +4,8 @@
 #include "enemies/enemy_cube.h"
 #include "engine/physics/collider.h"
 #include "framework/events/halcyn_object_extensions.h"
-#include "presentation/effects/halcyn_effects.h"
 #include "online/analytics/analytics_tracker.h"
+#include "presentation/effects/halcyn_effects.h"
 
 namespace Morvale::Halcyn::Game {
 namespace {

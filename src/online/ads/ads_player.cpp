@@ -29,7 +29,8 @@ void AdsPlayer::AddListener(const Tracked& owner, AdvertListener& listener) {
 }
 
 void AdsPlayer::RemoveListener(const AdvertListener& listener) {
-    std::erase_if(AllListeners(), [&](const Registration& entry) { return !entry.owner || entry.listener == &listener; });
+    std::erase_if(AllListeners(),
+                  [&](const Registration& entry) { return !entry.owner || entry.listener == &listener; });
 }
 
 void AdsPlayer::OnFirstFrame() {

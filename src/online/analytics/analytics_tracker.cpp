@@ -32,7 +32,8 @@ void AnalyticsTracker::OnFirstFrame() {
     const auto onLoad = [this] { OnProfileLoaded(); };
     AllStats::AddActionOnLoad(*this, onLoad, true);
     FTUE::OnNextStage().Connect(*this, &AnalyticsTracker::FTUENextStep);
-    SceneManager::Instance().onSceneLoaded.Connect(*this, [this](Scene&, LoadMode) { levelLoadTime = Time::Elapsed(); });
+    SceneManager::Instance().onSceneLoaded.Connect(*this,
+                                                   [this](Scene&, LoadMode) { levelLoadTime = Time::Elapsed(); });
 }
 
 void AnalyticsTracker::OnProfileLoaded() {

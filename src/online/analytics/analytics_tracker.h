@@ -50,7 +50,7 @@ private:
     static void GameQuitEvent();
     void FTUENextStep();
 
-    int stageCount = 0; ///< first-time-user steps reported since the application started
+    int stageCount = 0;      ///< first-time-user steps reported since the application started
     float levelLoadTime = 0; ///< scaled seconds at which the scene was loaded
 };
 

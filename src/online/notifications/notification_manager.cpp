@@ -141,12 +141,16 @@ void NotificationManager::OnClicked(const Platform::Notification& notification) 
         return;
     }
     const auto hasAction = [this, profile = *found] { return notifAction[profile] != nullptr; };
-    const auto runAction = [this, profile = *found] { std::function(notifAction[profile])(); };
+    const auto runAction = [this, profile = *found] {
+        const auto action = notifAction[profile]; // a copy, since it may subscribe another
+        action();
+    };
     AbortablePredicatedEvent(*this, hasAction, runAction, {}, DELAY);
 }
 
 void NotificationManager::OnReceived(const Platform::Notification& notification) {
-    if (const auto found = std::ranges::find(allProfiles, notification.profile, ChannelName); found != allProfiles.end())
+    if (const auto found = std::ranges::find(allProfiles, notification.profile, ChannelName);
+        found != allProfiles.end())
         CancelNotification(*found, notification.id);
 }
 

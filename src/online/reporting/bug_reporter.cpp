@@ -17,10 +17,14 @@ struct TypeNames {
 
 TypeNames NamesOf(LogType type) {
     switch (type) {
-    case LogType::Error: return {"Error", "LOG ERROR"};
-    case LogType::Exception: return {"Exception", "EXCEPTION"};
-    case LogType::Warning: return {"Warning", "Warning"};
-    case LogType::Message: break;
+    case LogType::Error:
+        return {"Error", "LOG ERROR"};
+    case LogType::Exception:
+        return {"Exception", "EXCEPTION"};
+    case LogType::Warning:
+        return {"Warning", "Warning"};
+    case LogType::Message:
+        break;
     }
     return {"Log", "Log"};
 }
@@ -104,8 +108,8 @@ void BugReporter::HandleException(const Platform::LogEntry& entry) {
 
     const std::scoped_lock guard(lock);
     countLogs = SaturatingAdd(countLogs, 1);
-    Append(logs,
-           fmt::format("\r\n- {}\t[{}][{}]{}", countLogs, TimeOfDay(threadSafeNow), threadSafeFrameCount.load(), message));
+    Append(logs, fmt::format("\r\n- {}\t[{}][{}]{}", countLogs, TimeOfDay(threadSafeNow), threadSafeFrameCount.load(),
+                             message));
     Append(stackTraces, fmt::format("\r\n\t{}{}{}", countLogs, message, stack));
     if (IsFailure(entry.type))
         Append(errors,
@@ -130,8 +134,8 @@ Routine BugReporter::ReportCR() {
 
 std::string BugReporter::BuildReport() const {
     const std::scoped_lock guard(lock);
-    return fmt::format("TYPE:\r\n\tAutomatic send{0}ERRORS:{1}{0}LOGS:{2}{0}STACKTRACE:{3}", "\r\n\r\n\r\n", Tail(errors),
-                       Tail(logs), Tail(stackTraces));
+    return fmt::format("TYPE:\r\n\tAutomatic send{0}ERRORS:{1}{0}LOGS:{2}{0}STACKTRACE:{3}", "\r\n\r\n\r\n",
+                       Tail(errors), Tail(logs), Tail(stackTraces));
 }
 
 } // namespace MorvaleTools::BugReporter

@@ -29,7 +29,8 @@ Object& AddReviveOffer(DeathState& state, Object& body) {
     state.hardReviveButton =
         PriceButton(prices, "Revive", UI::HalcynButton::Icon::hard).OnClick(state, &DeathState::OnClickReviveWithHard);
     state.hardReviveButton->SetColor(UI::HalcynButton::Color::green);
-    Theme::Button(prices, "ReviveWithAd", "DEATH_WATCH_ADVERT", "advert").OnClick(state, &DeathState::OnClickReviveWithAd);
+    Theme::Button(prices, "ReviveWithAd", "DEATH_WATCH_ADVERT", "advert")
+        .OnClick(state, &DeathState::OnClickReviveWithAd);
     auto& balance = Label(offer, "DEATH_BALANCE", Type::caption);
     state.balanceText = balance.GetObject().Get<LocalizedText>();
     return offer;

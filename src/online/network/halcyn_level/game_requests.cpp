@@ -36,7 +36,8 @@ std::string ToJson(const RunData& run) {
 } // namespace
 
 void TestRequestHalcynLevel::OnSuccess(const Fields& response, const Parameters&) {
-    Log::Message("'Test' request succeeded ! output1 : {}. output2 : {}", response.At("output1"), response.At("output2"));
+    Log::Message("'Test' request succeeded ! output1 : {}. output2 : {}", response.At("output1"),
+                 response.At("output2"));
 }
 
 Fields ReportBugRequestHalcynLevel::GetDefaultPostParams() const {

@@ -28,7 +28,8 @@ auto NetworkGiftHandlerHalcynLevel::ConvertStringToConcreteData(std::string_view
     const auto& [softX2, starterPack, moreSoft, moreHard] = values;
     if (!ParseInt(moreSoft) || !ParseInt(moreHard))
         return std::nullopt;
-    return Gifts{ConvertStringToBool(softX2), ConvertStringToBool(starterPack), *ParseInt(moreSoft), *ParseInt(moreHard)};
+    return Gifts{ConvertStringToBool(softX2), ConvertStringToBool(starterPack), *ParseInt(moreSoft),
+                 *ParseInt(moreHard)};
 }
 
 std::optional<SaveData> NetworkGiftHandlerHalcynLevel::ReadServerCopy(const std::string& saveContent) {

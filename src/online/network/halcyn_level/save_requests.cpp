@@ -36,8 +36,9 @@ std::vector<std::string> GetDataRequestHalcynLevel::AnswerKeys() const {
 
 void GetDataRequestHalcynLevel::HandleContent(const Fields& response, const Parameters& parameters) {
     GetDataRequestMiddleLevel::HandleContent(response, parameters);
-    NetworkGiftHandlerHalcynLevel::HandleNonConsumable(UtilsNetwork::ConvertStringToBool(response.At("ownsSoftX2")),
-                                                       UtilsNetwork::ConvertStringToBool(response.At("ownsStarterPack")));
+    NetworkGiftHandlerHalcynLevel::HandleNonConsumable(
+        UtilsNetwork::ConvertStringToBool(response.At("ownsSoftX2")),
+        UtilsNetwork::ConvertStringToBool(response.At("ownsStarterPack")));
 }
 
 void GetForcedDataRequestHalcynLevel::HandleForcedData(const Fields& forcedData) {

@@ -83,8 +83,8 @@ bool NetworkManagerMiddleLevel::CheckMorvaleConnectionAndMakeAction(bool, Action
 Routine NetworkManagerMiddleLevel::WaitThenConnectCR(bool silentConnection, Action onSuccess, Action onFail) {
     while (DuringConnectionProcess() || !ConditionsToCheckMorvaleConnectionAndMakeAction())
         co_await NextFrame{};
-    DoCheckMorvaleConnectionAndMakeAction(silentConnection, EventuallyModifyOnSuccessAction(silentConnection, onSuccess),
-                                          onFail);
+    DoCheckMorvaleConnectionAndMakeAction(silentConnection,
+                                          EventuallyModifyOnSuccessAction(silentConnection, onSuccess), onFail);
 }
 
 void NetworkManagerMiddleLevel::DoCheckMorvaleConnectionAndMakeAction(bool silentConnection, const Action& onSuccess,

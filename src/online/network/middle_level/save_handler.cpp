@@ -63,7 +63,9 @@ void NetworkSaveHandlerMiddleLevel::HandleSaveSync(const SaveComparison& saves, 
         OnConnectionIgnore(true);
         Errors::DisplayError(Errors::eMiddleLevelError::ResponseWrongFormat, true);
         break;
-    case SyncAction::Send: Send(onSuccess, onFail); break;
+    case SyncAction::Send:
+        Send(onSuccess, onFail);
+        break;
     case SyncAction::GetDataAndReplaceSave:
         fingerprint = LocalFingerprint();
         GetData({}, true, true, onSuccess, onFail);
