@@ -29,6 +29,7 @@ public:
 
     /// The selected ship, or the starter ship when the profile names one that is unknown or that it does not own.
     const ShipData& GetFlownShipData() const;
+    int GetFlownShipIndex() const { return GetShipIndex(GetFlownShipData().objectName); }
 
     int GetShipIndex(std::string_view shipName) const;
     const ShipPrefab* FindPrefab(std::string_view shipName) const;

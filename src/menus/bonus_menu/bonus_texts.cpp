@@ -1,0 +1,34 @@
+#include "menus/bonus_menu/bonus_texts.h"
+
+#include "data/all_stats.h"
+#include "framework/localization/localized_text.h"
+#include "game/bonuses/bonus_values.h"
+
+namespace Morvale::Halcyn::Menus {
+
+using Game::BonusValues;
+
+namespace {
+
+std::string ColorText(Color color) {
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+} // namespace
+
+int LevelOf(BonusType type) {
+    return std::clamp(BonusValues::Data()[type].SavedLevel(), BonusDictionary::defaultLockedBonusValue,
+                      BonusValues::Data().nbUpgrade);
+}
+
+bool AtHighestLevel(BonusType type) {
+    return LevelOf(type) == BonusValues::Data().nbUpgrade;
+}
+
+void ShowSeconds(LocalizedText& text, BonusType type, float seconds) {
+    text.UpdateKey("BONUS_MENU_X_SECONDS_COLORED",
+                   {ValueText(seconds), ColorText(BonusValues::UIData()[type].fontColor)});
+}
+
+} // namespace Morvale::Halcyn::Menus

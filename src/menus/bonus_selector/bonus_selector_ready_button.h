@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/text_format.h"
+#include "ui/widgets/better_button.h"
+
+namespace Morvale::Halcyn::Menus {
+
+struct BonusButtonButtonAspect {
+    FontMaterial fontMaterial;
+};
+
+/// Ends the selection. Return and a controller's first button press it too.
+class BonusSelectorReadyButton final : public UI::BetterButton<BonusButtonButtonAspect> {
+public:
+    void OnFrame() override;
+
+private:
+    void ApplyAspect(Image&, const BonusButtonButtonAspect&) override {}
+    void ApplyAspect(RichText& text, const BonusButtonButtonAspect& aspect) override;
+};
+
+} // namespace Morvale::Halcyn::Menus
