@@ -26,6 +26,8 @@ ShipData ShipData::Read(const AssetNode& node) {
     ship.maneuverabilityExpression = node.Get<MathExpression>("maneuverabilityExpression");
     ship.priceExpression = node.Get<MathExpression>("priceExpression");
     ship.preview = node.Get<std::string>("preview");
+    ship.roleKey = node.Get<std::string>("roleKey", {});
+    ship.storyKey = node.Get<std::string>("storyKey", {});
     ship.shipMaterial = node.Get<std::string>("shipMaterial");
     return ship;
 }

@@ -61,6 +61,8 @@ void ViewBlock::TakeLights() {
         if (light->type == LightType::Directional && directionals < directionalLights) {
             lightDirection[directionals] = {lamp.Forward(), 0};
             lightColor[directionals++] = color;
+            const Color bounce = color.Brightened(light->bounceIntensity);
+            ambient = {ambient.r + bounce.r, ambient.g + bounce.g, ambient.b + bounce.b};
         } else if (light->type == LightType::Spot && !std::exchange(hasSpot, true)) {
             spotPosition = {lamp.Position(), 1 / light->range};
             spotDirection = {lamp.Forward(), std::cos(glm::radians(light->spotAngle / 2))};
