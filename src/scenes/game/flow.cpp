@@ -17,7 +17,6 @@ namespace {
 
 void AddPreRunStates(GameScene& game, Object& states) {
     states.Add<LoadingGameState>();
-    game.scene.AddObject("BonusSelector").Add<BonusSelectorState>().skipBonusSelector = true;
     states.Add<ControlsPromptState>();
 
     game.initState = states.Add<InitState>();

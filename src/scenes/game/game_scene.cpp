@@ -19,6 +19,7 @@ void BuildGameScene(Scene& scene) {
     BuildEnemies(game);
     BuildFlow(game);
     BuildBonuses(game);
+    BuildBonusSelector(game);
     BuildPickups(game);
     BuildHud(game);
     BuildPauseScreen(game);

@@ -71,6 +71,7 @@ void BuildRunSounds(GameScene& game);
 void BuildEnemies(GameScene& game);
 void BuildFlow(GameScene& game);
 void BuildBonuses(GameScene& game);
+void BuildBonusSelector(GameScene& game);
 void BuildPickups(GameScene& game);
 void BuildHud(GameScene& game);
 void BuildHudBonuses(GameScene& game); ///< called by `BuildHud`

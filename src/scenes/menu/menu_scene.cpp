@@ -5,6 +5,8 @@
 #include "menus/states/launch_game.h"
 #include "menus/widgets/main_menu_common.h"
 #include "scenes/audio.h"
+#include "scenes/menu/ship_carousel.h"
+#include "scenes/menu/shop_cards.h"
 #include "scenes/theme/theme.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/panels/generic_states.h"
@@ -51,11 +53,14 @@ LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, 
 
 void BuildMenuScene(Scene& scene) {
     MenuScene menu{scene, BuildMenuBackdrop(scene), scene.AddObject("Navigation").Add<Menus::MainMenuCommon>()};
+    BuildShipCarousel(menu);
+    AddOfferNotifications(scene);
     AddMenuMusic(scene);
     Theme::Panels(scene);
     Theme::CurrencyBar(scene);
     BuildMainScreen(menu);
     BuildGarageScreen(menu);
+    BuildBonusScreen(menu);
     BuildShopPanel(menu);
     AddFlowStates(scene);
     AddStateMachine(scene);

@@ -26,6 +26,7 @@ LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, 
 
 void BuildMainScreen(MenuScene& menu);
 void BuildGarageScreen(MenuScene& menu);
+void BuildBonusScreen(MenuScene& menu);
 void BuildShopPanel(MenuScene& menu);
 
 } // namespace Morvale::Halcyn::Scenes
