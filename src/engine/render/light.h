@@ -14,8 +14,8 @@ public:
     Color color;
     float intensity = 1;
     float bounceIntensity = 0; ///< of a directional light: the share of it that adds to the ambient light
-    float range = 10;     ///< of a spot light
-    float spotAngle = 30; ///< the whole cone, in degrees
+    float range = 10;          ///< of a spot light
+    float spotAngle = 30;      ///< the whole cone, in degrees
 };
 
 /// The air of a scene. Without one there is no fog.

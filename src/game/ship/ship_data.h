@@ -25,7 +25,7 @@ public:
     MathExpression maneuverabilityExpression;
     MathExpression priceExpression; ///< of an upgrade, by level
     std::string preview;            ///< the name of its sprite
-    std::string roleKey, storyKey; ///< what the garage says of it
+    std::string roleKey, storyKey;  ///< what the garage says of it
     std::string shipMaterial;       ///< the name of its material, once unlocked
 
     float GetShipAcceleration(int level) const;

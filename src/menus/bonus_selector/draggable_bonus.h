@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/layout_rect.h"
 #include "engine/canvas/canvas_element.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/canvas/pointer.h"
 #include "framework/prelude.h"
 #include "framework/shared_types.h"

@@ -70,7 +70,8 @@ Object& GarageViewer::ShownShip() const {
 
 void GarageViewer::SetShipPosition() {
     for (int index = 0; index < std::ssize(ships); ++index) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(ships.size());
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(ships.size());
         Object& ship = *ships[index];
         ship.SetLocalPosition(distanceFromCamera * Vec3(std::cos(angle), 0, -std::sin(angle)));
         ship.LookAt(garageCamera->GetObject().Position());

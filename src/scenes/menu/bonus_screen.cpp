@@ -81,7 +81,10 @@ void BonusCard(Object& object) {
     card.Add<Image>(Shape::glass);
     auto& item = card.Add<NewBonusPanelItem>();
     Pressable(card).OnClick(item, &NewBonusPanelItem::OnBonusClick);
-    Icon(card, "info", 22, Palette::steel).GetRect().IgnoreLayout().Pin(Anchor::topRight, Vec2(22), Vec2(-Space::s - 2));
+    Icon(card, "info", 22, Palette::steel)
+        .GetRect()
+        .IgnoreLayout()
+        .Pin(Anchor::topRight, Vec2(22), Vec2(-Space::s - 2));
     item.verticalSeparation = Plate(card, "Link", {}, Palette::line);
     item.verticalSeparation->GetRect().Pin(Anchor::right, {Space::m, 2}, {Space::m, 0});
 

@@ -42,10 +42,10 @@ Object& AddShipDisplay(Object& carousel, const ShipData& data, float startAngle)
     Object& turntable = display.AddChild("Turntable");
     turntable.SetLocalScale(Vec3(MenuBackdrop::shipScale));
     turntable.SetLocalEuler({0, startAngle, 0});
-    turntable.Add<ClipPlayer>(AnimationClip("Arrive").Key("", Animated::Scale,
-                                                          {{0, 0.75f * MenuBackdrop::shipScale},
-                                                           {0.3f, MenuBackdrop::shipScale, Ease::Back}}),
-                              true);
+    turntable.Add<ClipPlayer>(
+        AnimationClip("Arrive").Key(
+            "", Animated::Scale, {{0, 0.75f * MenuBackdrop::shipScale}, {0.3f, MenuBackdrop::shipScale, Ease::Back}}),
+        true);
     AddShipModel(turntable, data);
     AddShipStand(display);
 
