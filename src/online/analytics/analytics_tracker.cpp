@@ -38,7 +38,7 @@ void AnalyticsTracker::OnFirstFrame() {
 
 void AnalyticsTracker::OnProfileLoaded() {
     if (!firstLaunchDate())
-        firstLaunchDate() = DateAndTime::GetNow(true);
+        AllStats::UtilsStats().FirstLaunchDate = DateAndTime::GetNow(true);
     FunnelChecker::SendEvent(eRetentionStep::Loading);
     Subscribe(*this, Event::OnRunEnd, &AnalyticsTracker::TimedRun);
     Subscribe(*this, Event::OnClickChallengeCompleteOK, [] { FunnelChecker::SendEvent(eRetentionStep::challenge); });
@@ -119,7 +119,7 @@ void AnalyticsTracker::GameQuitEvent() {
                      {{"RealtimeSinceStartup", static_cast<float>(Time::Realtime())}, {"Scene", ActiveSceneName()}});
 }
 
-std::optional<Platform::UtcTime>& AnalyticsTracker::firstLaunchDate() {
+std::optional<Platform::UtcTime> AnalyticsTracker::firstLaunchDate() {
     return AllStats::UtilsStats().FirstLaunchDate;
 }
 

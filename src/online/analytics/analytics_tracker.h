@@ -33,7 +33,7 @@ public:
     static void UseEnergy(const std::string& state, int energy);
     static void UnlockReward();
 
-    static std::optional<Platform::UtcTime>& firstLaunchDate();
+    static std::optional<Platform::UtcTime> firstLaunchDate();
     /// As "days.hours:minutes:seconds" with a fraction.
     static std::string ElapsedTimeBetwennFirstLaunch();
     static std::string ActiveSceneName();
