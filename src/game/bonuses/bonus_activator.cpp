@@ -18,7 +18,7 @@ void BonusActivator::Activate(BonusType type) {
 }
 
 void BonusActivator::ActivateBonus() {
-    // The button may have woken after the crash that it should have heard of, and a key reaches it during a pause.
+    // Unlike the pointer, a key reaches the button during a pause.
     if (!canBeActivated || !AllStats::Temporary().GameActive || bonusTimer->State() != BonusTimer::eState::Waiting)
         return;
     InvokeUnmanaged(Event::OnBonusActivated, bonusType);

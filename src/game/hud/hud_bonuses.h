@@ -66,6 +66,8 @@ public:
 
     void OnBonusEvent(BonusType type, bool active);
     void OnBonusActivated(BonusType type);
+    /// The icon only informs: the bonus is fired from its slot.
+    void OnBonusClicked() {}
 
     void OnFirstFrame() override;
 

@@ -119,7 +119,7 @@ void AddSpeedGauge(Object& hud, const AssetNode& tuning) {
 void AddCountdown(Object& hud) {
     auto& root = AddRect(hud, "Countdown").Pin(Anchor::top, {240, 170}, {0, -110});
     auto& countdown = root.Add<HUD_Countdown>();
-    countdown.countdownText = Text(root, "Number", {}, Type::display.Sized(128).Outlined());
+    countdown.countdownText = Text(root, "Number", {}, Type::display.Sized(128).Glowing());
     Object& number = countdown.countdownText->GetObject();
     countdown.animation = number.Add<ClipPlayer>(AnimationClip::Load("hud_countdown"));
     countdown.animation->updateMode = UpdateMode::Scaled;

@@ -17,7 +17,7 @@ constexpr float buttonSize = 84;
 constexpr float hintHeight = 26;
 constexpr float iconSize = 40;
 constexpr float iconRowDepth = 106; ///< from the top of the screen: just below the score
-constexpr Color spentEmblem{0.42f, 0.45f, 0.55f, 0.75f};
+constexpr Color spentEmblem{0.3f, 0.32f, 0.4f, 0.95f};
 
 constexpr std::pair<Key, PadButton> shortcuts[]{{Key::Digit1, PadButton::West},
                                                 {Key::Digit2, PadButton::North},

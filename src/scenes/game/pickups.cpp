@@ -45,6 +45,7 @@ void AddLooks(SoftBonus& pickup, const AssetNode& tuning) {
     pickup.multiplicatedDesign = ReadDesign(tuning["multiplicatedDesign"]);
 
     Object& gem = object.AddChild("Gem");
+    gem.SetLocalScale(Vec3(tuning["gemScale"].Positive()));
     gem.Add<MeshRenderer>("pickup", tuning["normalDesign"].Get<std::string>("material"));
     pickup.animName = "pickup_idle";
     pickup.anim = gem.Add<ClipPlayer>(AnimationClip::Load(pickup.animName));
