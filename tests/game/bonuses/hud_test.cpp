@@ -98,6 +98,7 @@ TEST_F(HudTest, AMetObjectiveStandsInForTheScoreOnce) {
     Raise(Event::OnObjectiveCompleted);
     Play("seconds 1\nexpect /texts has \"OBJECTIVE COMPLETE\"");
     const std::string frozen = score.scoreText->Text();
+    Live().compoundDistance += 1000;
     Raise(Event::OnObjectiveCompleted);
     Driver().Seconds(0.8);
     EXPECT_EQ(score.scoreText->Text(), frozen);
@@ -111,8 +112,9 @@ TEST_F(HudTest, APickupIsCountedAndPopsUpOutsideTheTutorial) {
     StartRun();
     Driver().Seconds(1);
     CollectAs(BonusType::Soft);
+    AllStats::CurrentRun().compoundCollectedSoft.single = 7;
     Play("frames 3\nexpect /texts has \"+5\"\nseconds 1");
-    EXPECT_EQ(The<HUD_Soft>().softText->Text(), "1");
+    EXPECT_EQ(The<HUD_Soft>().softText->Text(), "7");
     EXPECT_FALSE(The<HUD_Score>().GetObject().FindInChildren<HUD_AnimatedScore>());
 
     AllStats::Global().FTUE = {};
