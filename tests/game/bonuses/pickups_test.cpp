@@ -81,9 +81,10 @@ TEST_F(PickupTest, PatternsStartWhereTheyFitAndOneTooWideIsLeftOut) {
 }
 
 TEST_F(PickupTest, BadTuningIsRefusedAtLoad) {
-    for (const char* json : {R"({"spawnDistance": [0, 10], "patterns": []})", R"({"spawnDistance": -1, "patterns": []})",
-                             R"({"spawnDistance": 5, "patterns": ["unheard_of"]})",
-                             R"({"spawnDistance": 5, "patterns": [{"spacing": 0, "rows": ["o", "oo"]}]})"})
+    for (const char* json :
+         {R"({"spawnDistance": [0, 10], "patterns": []})", R"({"spawnDistance": -1, "patterns": []})",
+          R"({"spawnDistance": 5, "patterns": ["unheard_of"]})",
+          R"({"spawnDistance": 5, "patterns": [{"spacing": 0, "rows": ["o", "oo"]}]})"})
         EXPECT_THROW(Parse<BonusBlackboard>(json), AssetError) << json;
 }
 
