@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Some, RunLooks,
                                          std::tuple(DifficultyLevel::Hard, VFXTier::medium),
                                          std::tuple(DifficultyLevel::Extreme, VFXTier::high)));
 
+using FirstLaunch = GameTest;
+
+TEST_F(FirstLaunch, IsDrawnAtTheTierThatItsLoadingTimeEarned) {
+    Play("launch");
+    EXPECT_EQ(VFXOptions::GlobalTier(), VFXTier::high);
+}
+
 using MenuLooks = GameTest;
 
 TEST_F(MenuLooks, EveryShipShowsOnItsStandWhicheverWayTheCameraFaces) {

@@ -12,6 +12,7 @@
 #include "presentation/music/music_player.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/panels/menu_transitions.h"
+#include "presentation/effects/vfx_options.h"
 
 namespace Morvale::Halcyn::Game {
 
@@ -70,9 +71,9 @@ void LoadingState::SetGraphicalOptions() {
     if (!profile.FTUE.brandNew())
         return;
     if (loadTime < highQualityThreshold)
-        profile.QualityLevel = VFXTier::high;
+        Presentation::VFXOptions::SwitchTierTo(VFXTier::high);
     else if (loadTime > lowQualityThreshold)
-        profile.QualityLevel = VFXTier::low;
+        Presentation::VFXOptions::SwitchTierTo(VFXTier::low);
     Log::Message("Set vfx tier to {}", ToString(profile.QualityLevel.Value()));
 }
 
