@@ -9,10 +9,10 @@
 #include "online/network/halcyn_level/game_requests.h"
 #include "online/network/halcyn_level/network_manager.h"
 #include "presentation/effects/halcyn_effects.h"
+#include "presentation/effects/vfx_options.h"
 #include "presentation/music/music_player.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/panels/menu_transitions.h"
-#include "presentation/effects/vfx_options.h"
 
 namespace Morvale::Halcyn::Game {
 

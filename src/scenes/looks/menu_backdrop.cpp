@@ -91,7 +91,8 @@ MenuBackdrop BuildMenuBackdrop(Scene& scene) {
 void AddShipStand(Object& display) {
     constexpr int ringCount = 3;
     AddOrnament(display, "ship_stand", "ship_stand", Axis::up * (floorHeight + 0.03f), 1, {0, -6, 0})
-.AddChild("Plinth").Add<MeshRenderer>("ship_plinth", "ship_plinth");
+        .AddChild("Plinth")
+        .Add<MeshRenderer>("ship_plinth", "ship_plinth");
 
     // The rings stand on the camera's line of sight through the ship, and so frame it.
     const Vec3 away = Vec3(0, -MenuBackdrop::cameraHeight, -MenuBackdrop::shipDistance) / MenuBackdrop::shipDistance;
