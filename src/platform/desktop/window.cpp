@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded: once it is gone, what its own globals held would be reported as leaked.
@@ -41,6 +42,14 @@ bool IsInvisibleDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
+/// The software rasteriser allocates and frees megabytes in every frame, which the C library would hand back to the
+/// system each time, at the price of hundreds of page faults.
+void KeepFreedMemory() {
+    constexpr int kept = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, 2 * kept);
+    mallopt(M_MMAP_THRESHOLD, kept);
+}
+
 } // namespace
 
 WindowSize WindowSize::Parse(std::string_view text) {
@@ -65,6 +74,7 @@ Window::~Window() {
 }
 
 void Window::Open(const WindowOptions& options) {
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (options.offscreen) {
