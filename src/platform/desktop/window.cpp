@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <stdexcept>
 #include <malloc.h>
+#include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded: once it is gone, what its own globals held would be reported as leaked.
