@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_node.h"
 #include "engine/math/random.h"
+#include "engine/render/material.h"
 
 namespace Morvale::Halcyn::Enemies {
 
@@ -18,6 +19,7 @@ void EnemyTunnel::Configure(const AssetNode& entry) {
     EnemyCube::Configure(entry);
     SafeZoneSize = entry.Get<int>("SafeZoneSize");
     entry["SafeZoneSize"].Require(SafeZoneSize >= 0, "must not be negative");
+    liningMaterial = Material::Load(entry.Get<std::string>("liningMaterial"));
 }
 
 EnemyTunnel::Way EnemyTunnel::GenerateWay() const {
@@ -36,10 +38,12 @@ EnemyTunnel::Way EnemyTunnel::GenerateWay() const {
 void EnemyTunnel::OnStart() {
     const Way way = GenerateWay();
     CollideByCube();
-    cubes.ForEach([&](Cube&, IVec3 cell) {
+    cubes.ForEach([&](Cube& cube, IVec3 cell) {
         const bool inChannel = cell.x >= 1 && cell.x <= channelWidth && cell.y < channelHeight;
         if (inChannel && !way[static_cast<std::size_t>(cell.x - 1)][static_cast<std::size_t>(cell.z)])
             EraseCube(cell);
+        else if (cell.z > 0 && cubes[cell - IVec3(0, 0, 1)])
+            cube.SetMaterial(liningMaterial);
     });
 }
 

@@ -13,6 +13,7 @@ public:
     using Way = std::array<std::vector<bool>, 2>;
 
     int SafeZoneSize = 0; ///< free slices between two blocked runs, besides one at each end
+    std::shared_ptr<Material> liningMaterial; ///< worn by all but the cubes that face the ship
 
     void Configure(const AssetNode& entry) override;
     /// Drawn anew at each call.
