@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -50,6 +51,16 @@ TEST_P(Fairness, AShipLeftAloneOutlivesTheCountdownButNotTheFirstStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, Fairness, testing::Range(0, 4));
+
+TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForGems) {
+    const auto gems = [this](int seed, const char* autopilot) {
+        Launch(seed, 0);
+        AllStats::Global().godMode = true;
+        Play(fmt::format("autopilot {}\nseconds 60", autopilot));
+        return Driver().State()["run"]["gems"].get<int>();
+    };
+    EXPECT_GT(gems(1, "on"), gems(2, "off") * 5 / 4);
+}
 
 TEST_F(Fairness, TheAutopilotTakesAFifthOfASecondToReact) {
     Launch(1, 0);

@@ -1,11 +1,13 @@
 #include "enemy_test.h"
 
+#include "data/all_stats.h"
 #include "enemies/enemy_blackboard.h"
 #include "enemies/enemy_spawn_toggle.h"
 #include "enemies/families/enemy_classic.h"
 #include "enemies/families/enemy_palet.h"
 #include "enemies/pattern_library.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "scenes/game/enemies.h"
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -84,6 +86,18 @@ TEST_F(Spawning, TheToggleStopsPatternsButNotTheTutorialsEnemies) {
     Travel(15);
     EXPECT_EQ(passed, 2);
     EXPECT_THAT(Depths(), IsEmpty());
+}
+
+TEST_F(Spawning, AProfileInItsTutorialGetsNoPatternUntilThatIsCompleted) {
+    spawner->GetObject().Destroy();
+    Frames();
+    AllStats::Global().FTUE.tutorialOver = false;
+    Build([&] { spawner = Scenes::BuildEnemySpawner(NewObject(), NewObject()); });
+    Travel(30);
+    EXPECT_EQ(spawner->PatternToRead(), nullptr);
+    InvokeUnmanaged(Event::OnTutorialCompleted);
+    Travel(0.1f);
+    EXPECT_EQ(Depths().size(), 1u);
 }
 
 EnemyPattern PatternOf(const std::string& rows) {
