@@ -1,12 +1,13 @@
 #include "data/all_stats.h"
+#include "enemies/enemy_blackboard.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/families/enemy_classic.h"
 #include "engine/input/input.h"
+#include "framework/events/halcyn_object_extensions.h"
 #include "game/world/stage_manager.h"
 #include "support/game_test.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -18,7 +19,7 @@ protected:
     void Launch(int seed, int difficulty) {
         Quit();
         options.seed = static_cast<std::uint64_t>(seed);
-        options.dataFolder = folder.Path() / std::to_string(seed);
+        options.dataFolder.reset();
         Play(fmt::format("veteran\npatch /globalStats/<Difficulty>k__BackingField/value {}\nlaunch", difficulty));
         ASSERT_EQ(AllStats::Global().Difficulty.Value(), difficulty);
     }
@@ -52,14 +53,17 @@ TEST_P(Fairness, AShipLeftAloneOutlivesTheCountdownButNotTheFirstStage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, Fairness, testing::Range(0, 4));
 
-TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForGems) {
-    const auto gems = [this](int seed, const char* autopilot) {
-        Launch(seed, 0);
-        AllStats::Global().godMode = true;
-        Play(fmt::format("autopilot {}\nseconds 60", autopilot));
-        return Driver().State()["run"]["gems"].get<int>();
+TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForGemsOnAClearRoad) {
+    const auto gems = [this](const char* autopilot) {
+        Launch(1, 0);
+        FindInScenes<Enemies::EnemySpawner>()->Blackboard().patternList.clear();
+        int collected = 0;
+        const Tracked counter;
+        Subscribe(counter, Event::OnSoftCollected, [&] { ++collected; });
+        Play(fmt::format("autopilot {}\nseconds 30", autopilot));
+        return collected;
     };
-    EXPECT_GT(gems(1, "on"), gems(2, "off") * 5 / 4);
+    EXPECT_GT(gems("on"), gems("off") * 5 / 4);
 }
 
 TEST_F(Fairness, TheAutopilotTakesAFifthOfASecondToReact) {

@@ -12,7 +12,7 @@ public:
     /// For each of the channel's columns, which slices are blocked.
     using Way = std::array<std::vector<bool>, 2>;
 
-    int SafeZoneSize = 0; ///< free slices between two blocked runs, besides one at each end
+    int SafeZoneSize = 0;                     ///< free slices between two blocked runs, besides one at each end
     std::shared_ptr<Material> liningMaterial; ///< worn by all but the cubes that face the ship
 
     void Configure(const AssetNode& entry) override;

@@ -31,7 +31,7 @@ constexpr float headroom = 0.12f;       ///< for the ship's bobbing
 constexpr float steeringLag = 0.07f;    ///< seconds by which the ship trails the keys
 constexpr float plannedSteering = 0.9f; ///< the share of the ship's agility that a plan counts on
 constexpr float coinGain = 0.8f;
-constexpr float coinReach = 0.25f;
+constexpr float coinReach = 0.55f;       ///< between two lanes, the ship takes the coins of both
 constexpr float brakingCost = 1500;      ///< a way that costs more than this is taken slowly
 constexpr float highestChaseRate = 0.3f; ///< with the dead zone nearer than this it never brakes
 
