@@ -11,6 +11,10 @@ int ScenesManager::GetSceneIndex(eScene scene) {
     return index;
 }
 
+bool ScenesManager::IsActive(eScene scene) {
+    return SceneManager::Instance().Active().Name() == GetSceneName(scene);
+}
+
 std::string_view ScenesManager::GetSceneName(eScene scene) {
     constexpr std::array names{"Loading", "Game", "MainMenu", "LoadingGame", "PreLoading"};
     return names.at(static_cast<std::size_t>(scene));

@@ -13,6 +13,7 @@ public:
     static int GetSceneIndex(eScene scene);
     /// What the catalogue and the state graphs call it.
     static std::string_view GetSceneName(eScene scene);
+    static bool IsActive(eScene scene);
 };
 
 } // namespace Morvale::Halcyn::Framework

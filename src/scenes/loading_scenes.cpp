@@ -4,6 +4,7 @@
 #include "framework/states/state_machine_behaviour.h"
 #include "game/flow/loading_states.h"
 #include "game/flow/splash_screen_loader.h"
+#include "scenes/menu/shared_panels.h"
 #include "scenes/services.h"
 #include "scenes/theme/theme.h"
 #include "ui/panels/generic_states.h"
@@ -25,7 +26,8 @@ void BuildPreLoadingScene(Scene& scene) {
 
 void BuildLoadingScene(Scene& scene) {
     Theme::LoadingScreen(scene);
-    Theme::Panels(scene);
+    Theme::Panels(scene).GetObject().Get<Canvas>().sortOrder = static_cast<int>(Theme::Layer::Loading) + 1;
+    AddSaveConflictPanel(scene);
     scene.AddObject("States").Add<Game::LoadingState>();
     AddStateMachine(scene);
 }

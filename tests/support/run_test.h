@@ -11,6 +11,9 @@ namespace Morvale::Halcyn::Testing {
 /// The real game, flown by a profile that is past the tutorial.
 class RunTest : public GameTest {
 protected:
+    /// God mode needs the developer tools.
+    RunTest() { settings = R"({"developerTools": true})"; }
+
     /// Starts the game and stops at the run's first frame. `setUp` holds driver commands for before the loading.
     void StartRun(std::string_view setUp = {});
     /// The same on a road where nothing can hit the ship, up to the first stage's start.

@@ -23,6 +23,7 @@ std::string FormatIntToString(int value, int stackSize, char separator);
 std::string Inverse(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 /// Empty pieces are kept: there is always one more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -39,7 +39,8 @@ public:
     void OnClickResume();
     void OnClickMainMenu() { DoTrigger("OnClickMainMenu"); }
     void OnClickOptions() { DoTrigger("OnClickOptions"); }
-    void OnClickDebug() {}
+    /// Only the developer tools give it a button.
+    void OnClickDebug() { DoTrigger("OnClickDebug"); }
 
 private:
     void OnStateEnter() override;

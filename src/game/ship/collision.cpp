@@ -4,6 +4,7 @@
 #include "enemies/enemy_cube.h"
 #include "engine/physics/collider.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "framework/settings.h"
 #include "online/analytics/analytics_tracker.h"
 #include "presentation/effects/halcyn_effects.h"
 
@@ -18,7 +19,7 @@ constexpr float shieldGraceTime = 0.1f;
 } // namespace
 
 bool Collision::IsGod() {
-    return AllStats::Global().godMode;
+    return Settings::Current().developerTools && AllStats::Global().godMode;
 }
 
 void Collision::SetGodMode(bool godModeOn) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/sprite.h"
 #include "framework/expressions/math_expression.h"
 #include "framework/utils/data_asset.h"
+#include "menus/shop/shop_currency.h"
 
 namespace Morvale::Halcyn::Menus {
 
@@ -10,7 +11,7 @@ struct ItemNotification;
 
 /// One thing that the shop sells. In both formulas, x is the number of times that it has been bought.
 struct HalcynShopItemData : DataAsset {
-    enum class Currency { soft, hard, energy, ad = 4 };
+    using Currency = ShopCurrency;
     enum class ContentType {
         soft,
         hard,

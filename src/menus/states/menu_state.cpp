@@ -6,6 +6,10 @@
 #include "engine/input/input.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/notifications_mediator.h"
+#include "menus/panels/missing_currency_panel.h"
+#include "menus/panels/save_conflict.h"
+#include "menus/popups/ftue_info_panel.h"
+#include "online/analytics/analytics_tracker.h"
 #include "ui/dialogs/loading_canvas.h"
 
 namespace Morvale::Halcyn::Menus {
@@ -37,12 +41,13 @@ void ScheduleEnergyFullNotification() {
 MenuState::MenuState() {
     DeclareTriggers({"VisitPopupChain", "OpenShop", "OpenOptions", "ChallengeComplete", "SaveConflict",
                      "OnMissingCurrency", "OpenGarage", "OpenBonusMenu", "BackToMainMenu", "OnShowFTUEInfos",
-                     "OnEnoughEnergyToStartGame"});
+                     "OnEnoughEnergyToStartGame", "OpenEnergyPanel"});
 }
 
 void MenuState::OnStateEnter() {
     EventHandlerState::OnStateEnter();
     leaving = false;
+    FTUEInfoPanel::CurrentContext() = GetFTUEContext();
     VisitPopupChain();
     SubscribeToNavigation();
     GetObject().SetActive(true);
@@ -78,6 +83,9 @@ void MenuState::OnStateExit() {
 
 void MenuState::OnStateResume() {
     paused = false;
+    // One raised under a panel that does not give way has found nobody to open it.
+    if (Menus::SaveConflict::Pending())
+        SaveConflict();
 }
 
 void MenuState::Open(std::string_view trigger) {
@@ -85,7 +93,9 @@ void MenuState::Open(std::string_view trigger) {
         DoTrigger(trigger);
 }
 
-void MenuState::OnMissingCurrency(ShopCurrency, bool) {
+void MenuState::OnMissingCurrency(ShopCurrency currency, bool hasEnough) {
+    MissingCurrencyPanel::SelectedCurrency() = currency;
+    MissingCurrencyPanel::HasEnough() = hasEnough;
     Open("OnMissingCurrency");
 }
 
@@ -114,6 +124,7 @@ void MenuState::OnEnoughEnergyToStartGame() {
     BeginLeaving();
     if (RunCost() > 0)
         EnergyIncrementer::OnSpentEnergy();
+    Online::AnalyticsTracker::UseEnergy("Play_Game", RunCost());
     ScheduleEnergyFullNotification();
     MenuTransitions::FadeOut([this] { DoTrigger("OnEnoughEnergyToStartGame"); });
 }

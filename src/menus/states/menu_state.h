@@ -30,6 +30,7 @@ public:
     void VisitPopupChain() { Open("VisitPopupChain"); }
     void OpenOptions() { Open("OpenOptions"); }
     void OpenShop() { Open("OpenShop"); }
+    void OpenEnergyPanel() { Open("OpenEnergyPanel"); }
     void ChallengeComplete() { Open("ChallengeComplete"); }
     void SaveConflict() { Open("SaveConflict"); }
     void OnShowFTUEInfos() { Open("OnShowFTUEInfos"); }

@@ -23,6 +23,7 @@ void BuildGameScene(Scene& scene) {
     BuildPickups(game);
     BuildHud(game);
     BuildPauseScreen(game);
+    BuildDebugScreen(game);
     BuildDeathScreen(game);
 
     // Components run in creation order. The machine drives the game tick, which must see this frame's input.

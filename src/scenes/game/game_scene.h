@@ -76,6 +76,7 @@ void BuildPickups(GameScene& game);
 void BuildHud(GameScene& game);
 void BuildHudBonuses(GameScene& game); ///< called by `BuildHud`
 void BuildPauseScreen(GameScene& game);
+void BuildDebugScreen(GameScene& game);
 void BuildDeathScreen(GameScene& game);
 
 } // namespace Morvale::Halcyn::Scenes

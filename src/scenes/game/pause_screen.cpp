@@ -1,6 +1,8 @@
 #include "scenes/game/game_scene.h"
 
+#include "framework/settings.h"
 #include "game/flow/game_state.h"
+#include "scenes/menu/shared_panels.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -28,12 +30,16 @@ void BuildPauseScreen(GameScene& game) {
     const auto panel = Panel(overlay, "PausePanel", "PAUSE_TITLE", {.size = {460, 0}, .heading = Heading::Plate});
 
     MainButton(panel.body, "Resume", "PAUSE_RESUME", "play").OnClick(state, &PauseState::OnClickResume);
+    Theme::Button(panel.body, "Options", "OPTIONS_TITLE", "settings").OnClick(state, &PauseState::OnClickOptions);
+    if (Settings::Current().developerTools)
+        Theme::Button(panel.body, "Debug", "DEBUG_BUTTON", "warning").OnClick(state, &PauseState::OnClickDebug);
     state.exitButton = DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit")
                            .OnClick(state, &PauseState::OnClickMainMenu)
                            .GetObject();
     Divider(panel.body, Palette::line);
     AddKeyLegend(panel.body);
     overlay.GetObject().SetActive(false);
+    AddOptionsPanel(game.scene);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -1,25 +1,108 @@
-#include "scenes/menu/menu_scene.h"
+#include "scenes/menu/main_screen.h"
 
+#include "data/all_stats.h"
+#include "framework/settings.h"
 #include "menus/states/main_menu.h"
+#include "menus/widgets/connect_button_handler.h"
+#include "menus/widgets/difficulty_selector.h"
 #include "menus/widgets/main_menu_common.h"
-#include "scenes/theme/theme.h"
+#include "scenes/menu/menu_widgets.h"
+#include "scenes/menu/ship_carousel.h"
 
 namespace Morvale::Halcyn::Scenes {
 
 using namespace Theme;
 using namespace Menus;
+using Presentation::SoundEventType;
+
+namespace {
+
+constexpr float gap = Space::s + Space::xs;
+
+LayoutRect& SideColumn(Object& screen, std::string name, Vec2 side) {
+    auto& column = Column(screen, std::move(name), gap, Anchor::bottom);
+    return column.Dock(side, sideColumnWidth, {Space::screen, Space::screen, Size::topBar, Space::screen});
+}
+
+void AddPlayerButton(Object& bar, MainMenu& state) {
+    auto& chip = Row(bar, "Player", Space::s, Anchor::left, {Space::s, Space::m, 0, 0}).Sized({236, Size::control});
+    chip.Add<Image>(Shape::glass);
+    const Badge badge = LevelBadge(chip, Size::control + Space::m);
+    auto& name = Text(chip, "Name", {}, Type::number.Sized(20).Left()).Literal();
+    name.GetRect().Flex();
+    name.ellipsis = true;
+    badge.level.playerName = name;
+    Pressable(chip).OnClick(state, &MainMenu::OnClickPlayerPanel);
+}
+
+void AddTopBar(Object& screen, MainMenu& state, MainMenuCommon& navigation) {
+    auto& bar = Row(screen, "TopBar", gap, Anchor::left);
+    bar.Pin(Anchor::topLeft, {640, Size::control}, {Space::screen, -Space::m});
+    AddPlayerButton(bar, state);
+    IconButton(bar, "Options", "settings").OnClick(navigation, &MainMenuCommon::OnClickOptions);
+    SoundOn(IconButton(bar, "Help", "info").OnClick(state, &MenuState::OnShowFTUEInfos).onClick, state,
+            SoundEventType::button_minor);
+    if (Settings::Current().developerTools)
+        IconButton(bar, "Debug", "warning", Size::control, Palette::gold).OnClick(state, &MainMenu::OpenDebugPanel);
+
+    auto& connection = bar.Add<ConnectButtonHandler>();
+    connection.connectButton = SmallButton(bar, "Connect", "MAIN_MENU_CONNECT", "connect")
+                                   .OnClick(connection, &ConnectButtonHandler::OnClickConnect);
+    connection.connectButton->GetRect().Sized({190, Size::control});
+}
+
+MainMenuCommonButton& NavigationTile(Object& row, std::string name, std::string key, std::string_view icon) {
+    const Tile tile = TileFace(row, std::move(name), std::move(key), icon);
+    tile.root.Sized({0, 0}).Flex();
+    const auto aspect = [](const UI::ImageAspect& image, Color font) {
+        return MainMenuButtonAspect{image.sprite, image.color, {}, font};
+    };
+    const ButtonAspects aspects = AspectsIn();
+    auto& button = tile.root.Add<MainMenuCommonButton>();
+    button.images = {tile.background};
+    button.texts = {tile.label};
+    button.normalAspect = aspect(aspects.normal, Palette::text);
+    button.pressedAspect = aspect(aspects.pressed, Palette::ink);
+    button.disabledAspect = aspect(aspects.disabled, Palette::disabled);
+    return button;
+}
+
+Object& NewTag(LayoutRect& tile) {
+    auto& tag = Tag(tile, "MAIN_MENU_NEW").Pin(Anchor::topRight, {0, Space::l}, {Space::xs, Space::s});
+    Pulse(tag);
+    return tag;
+}
+
+void AddNavigation(Object& column, MainMenu& state, MainMenuCommon& navigation) {
+    auto& row = Row(column, "Navigation", gap).Sized({0, Size::tile.y});
+    auto& garage = NavigationTile(row, "Garage", "MAIN_MENU_GARAGE", "garage");
+    garage.OnClick(navigation, [&navigation] { navigation.OnClickGarage(false); });
+    state.ftueAnimHighlight = NewTag(garage.GetRect());
+    state.unlockableFTUEHighlight = "garageVisited";
+
+    auto& bonuses = NavigationTile(row, "Bonuses", "MAIN_MENU_BONUSES", "bonuses");
+    bonuses.OnClick(state, [&state] { state.OpenBonusMenu(false); });
+    SoundOn(bonuses.onClick, state, SoundEventType::button_major);
+    NavigationTile(row, "Shop", "MAIN_MENU_SHOP", "shop").OnClick(navigation, &MainMenuCommon::OnClickShop);
+}
+
+} // namespace
 
 void BuildMainScreen(MenuScene& menu) {
     auto& screen = AddScreenContent(menu, UI::MenuTransitions::Menu::Main, "Home");
     auto& state = screen.Add<MainMenu>();
-    auto& navigation = menu.navigation;
-    auto& row = Row(screen, "Tiles").Dock(Anchor::bottom, 160);
-    TileButton(row, "Play", "MAIN_MENU_PLAY", "play").OnClick(navigation, &MainMenuCommon::OnClickStartGame);
-    TileButton(row, "Garage", "MAIN_MENU_GARAGE", "play").OnClick(navigation, [&navigation] {
-        navigation.OnClickGarage(false);
-    });
-    TileButton(row, "Bonuses", "MAIN_MENU_BONUSES", "play").OnClick(state, [&state] { state.OpenBonusMenu(false); });
-    TileButton(row, "Shop", "MAIN_MENU_SHOP", "play").OnClick(navigation, &MainMenuCommon::OnClickShop);
+    Appear(Logo(screen, 400).Pin(Anchor::top, {400, 104}, {0, -Size::topBar - Space::s}), Entrance::FromAbove);
+    AddShipSelector(screen);
+    AddTopBar(screen, state, menu.navigation);
+
+    auto& left = SideColumn(screen, "LeftColumn", Anchor::left);
+    AddChallengeBoard(left, state);
+    AddNavigation(left, state, menu.navigation);
+
+    auto& right = SideColumn(screen, "RightColumn", Anchor::right);
+    AddSmallLeaderboard(right, state);
+    menu.difficultySelector = AddDifficultySelector(right);
+    AddPlayButton(right, state, menu.navigation);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -5,6 +5,8 @@
 #include "menus/states/launch_game.h"
 #include "menus/widgets/main_menu_common.h"
 #include "scenes/audio.h"
+#include "scenes/challenges.h"
+#include "scenes/menu/shared_panels.h"
 #include "scenes/menu/ship_carousel.h"
 #include "scenes/menu/shop_cards.h"
 #include "scenes/theme/theme.h"
@@ -56,12 +58,19 @@ void BuildMenuScene(Scene& scene) {
     BuildShipCarousel(menu);
     AddOfferNotifications(scene);
     AddMenuMusic(scene);
-    Theme::Panels(scene);
-    Theme::CurrencyBar(scene);
+    AddMenuChallenges(scene);
     BuildMainScreen(menu);
     BuildGarageScreen(menu);
     BuildBonusScreen(menu);
     BuildShopPanel(menu);
+    BuildPopups(menu);
+    BuildCurrencyPanels(menu);
+    BuildPlayerPanel(menu);
+    BuildLeaderboardPanel(menu);
+    BuildCreditsPanel(menu);
+    BuildDebugPanel(menu);
+    AddOptionsPanel(scene);
+    AddSaveConflictPanel(scene);
     AddFlowStates(scene);
     AddStateMachine(scene);
 }

@@ -6,6 +6,7 @@
 
 namespace Morvale::Halcyn::Menus {
 class MainMenuCommon;
+class UI_DifficultySelector;
 } // namespace Morvale::Halcyn::Menus
 
 namespace Morvale::Halcyn::Scenes {
@@ -15,6 +16,7 @@ struct MenuScene {
     Scene& scene;
     MenuBackdrop backdrop;
     Menus::MainMenuCommon& navigation;
+    Ref<Menus::UI_DifficultySelector> difficultySelector{}; ///< set by the main screen
 };
 
 void BuildMenuScene(Scene& scene);
@@ -24,6 +26,12 @@ LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, 
 
 // Its parts, one a file.
 
+void BuildPopups(MenuScene& menu);
+void BuildCurrencyPanels(MenuScene& menu);
+void BuildPlayerPanel(MenuScene& menu);
+void BuildLeaderboardPanel(MenuScene& menu);
+void BuildCreditsPanel(MenuScene& menu);
+void BuildDebugPanel(MenuScene& menu);
 void BuildMainScreen(MenuScene& menu);
 void BuildGarageScreen(MenuScene& menu);
 void BuildBonusScreen(MenuScene& menu);

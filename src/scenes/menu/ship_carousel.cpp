@@ -99,7 +99,8 @@ LayoutRect& AddShipDragArea(Object& screen) {
 
 void AddShipSelector(Object& screen) {
     AddShipDragArea(screen);
-    auto& row = Row(screen, "ShipSelector").IgnoreLayout().Pin(Anchor::center, {340, Size::control}, {0, -150});
+    auto& row =
+        Row(screen, "ShipSelector").IgnoreLayout().Pin(Anchor::bottom, {300, Size::control}, {0, Space::screen});
     auto& selector = row.Add<UI_ShipSelectorMainMenu>();
     const auto addArrow = [&](std::string name, std::string_view icon, bool next) -> Object& {
         auto& arrow = IconButton(row, std::move(name), icon);

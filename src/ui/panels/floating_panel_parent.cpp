@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "menus/panels/save_conflict.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "ui/dialogs/new_dialog_box.h"
 #include "ui/dialogs/quick_loading_handler.h"
@@ -13,19 +14,13 @@ namespace Morvale::Halcyn::UI {
 using Presentation::SoundEventType;
 using Presentation::UI_SoundManager;
 
-Signal<const SaveData&, const SaveData&>& FloatingPanelParent::OnSaveConflictData() {
-    struct Relay : Signal<const SaveData&, const SaveData&> {};
-    return Global<Relay>();
-}
-
 void FloatingPanelParent::OnWake() {
     newDialogBox->RegisterToSingleton();
     if (quickLoadingWindow)
         quickLoadingWindow->RegisterToSingleton();
     for (const auto& panel : children)
         panel->RegisterParent(*this);
-    Subscribe(*this, Event::OnSaveConflict,
-              [](const SaveData& local, const SaveData& server) { OnSaveConflictData()(local, server); });
+    Subscribe(*this, Event::OnSaveConflict, &Menus::SaveConflict::SetData);
 }
 
 void FloatingPanelParent::Open(FloatingPanel& panel) {

@@ -2,10 +2,6 @@
 
 #include "ui/engine_types.h"
 
-namespace Morvale::Halcyn::Data {
-class SaveData;
-}
-
 namespace Morvale::Halcyn::UI {
 
 class FloatingPanel;
@@ -23,9 +19,6 @@ public:
     Ref<Animator> glitchEffect; ///< optional
     std::vector<std::string> glitchTriggers;
     std::string closeTrigger = "Close";
-
-    /// Passes on the local and the server's profile of a save conflict, for the panel that will show them.
-    static Signal<const SaveData&, const SaveData&>& OnSaveConflictData();
 
     void Open(FloatingPanel& panel);
     /// A panel with an animator stays active: its closing animation hides it.

@@ -26,7 +26,7 @@ public:
     static const T* RequestData() { return Hub().requestData.get(); }
     static bool FirstRequestCompleted() { return Hub().firstRequestCompleted; }
     static bool LastRequestResult() { return Hub().lastRequestResult; }
-    /// Whether failures after the first completion are passed on too.
+    /// Whether a failure is passed on even while an earlier result is held.
     static bool& HandleAllRequests() { return Hub().handleAllRequests; }
 
     /// Runs `request` when forced, or when it has not run within the cool-down.
@@ -41,7 +41,7 @@ public:
     static void OnRequestSuccess(std::shared_ptr<const T> data) { OnRequest(true, std::move(data)); }
 
     static void OnRequestFailed() {
-        if (!FirstRequestCompleted() || HandleAllRequests())
+        if (!RequestData() || HandleAllRequests())
             OnRequest(false, nullptr);
     }
 

@@ -1,0 +1,154 @@
+#include "main_menu_test.h"
+
+#include "data/profile/refills.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "framework/notifications_mediator.h"
+#include "framework/utils/date_and_time.h"
+#include "menus/states/main_menu.h"
+
+namespace Morvale::Halcyn::Testing {
+
+namespace {
+
+using enum DifficultyLevel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlayActionTest : public MainMenuTest {
+protected:
+    void ListenToNotifications() {
+        NotificationsMediator::Instance().simpleNotificationEvent.Connect(
+            listener, [this](int seconds, const NotificationTexts&, NotificationProfile profile, bool) {
+                if (profile == NotificationProfile::Energy)
+                    delays.push_back(seconds);
+            });
+    }
+
+    static void SetEnergy(int missing, int secondsIntoRefill) {
+        Profile().Energy = Profile().EnergyMax - missing;
+        Profile().EnergyTimeStamp = DateAndTime::GetTimeStamp(Time::UtcNow()) - secondsIntoRefill;
+    }
+
+    std::vector<int> delays;
+};
+
+TEST_F(PlayActionTest, ARunCostsOnePointHoweverOftenPlayIsPressedAndAnnouncesTheFullTank) {
+    OpenMenuOnNormal();
+    ListenToNotifications();
+    SetEnergy(2, 100);
+    Play("key press Return\nbutton down\nbutton up\nkey press Return");
+    EXPECT_EQ(Profile().Energy, Profile().EnergyMax - 3);
+    const int period = EnergyIncrementer::Instance().secondsBeforeEachGain;
+    EXPECT_THAT(delays, ElementsAre(testing::AllOf(testing::Ge(3 * period - 101), testing::Le(3 * period - 100))));
+    Play("within 3 /scene \"Game\"");
+}
+
+TEST_F(PlayActionTest, AFreeRunKeepsTheRefillsProgress) {
+    OpenMenu();
+    SetEnergy(1, 100);
+    const int stamp = Profile().EnergyTimeStamp;
+    Play("button down\nbutton up\nwithin 3 /scene \"Game\"");
+    EXPECT_EQ(Profile().Energy, Profile().EnergyMax - 1);
+    EXPECT_EQ(Profile().EnergyTimeStamp, stamp);
+}
+
+TEST_F(PlayActionTest, AFullTankSchedulesNoNotification) {
+    OpenMenu();
+    ListenToNotifications();
+    Play("click Play\nwithin 3 /scene \"Game\"");
+    EXPECT_THAT(delays, ElementsAre());
+}
+
+TEST_F(PlayActionTest, NoPanelOpensOverAScreenThatIsLeaving) {
+    OpenMenu();
+    Play("click Garage\nclick AddSoft\nuntil Garage 2\nseconds 1\nkey press Escape\nuntil MainMenu 2\nseconds 1");
+    Play("key press Return");
+    InvokeUnmanaged(Event::OnFailToSpendHard, false);
+    Play("within 3 /scene \"Game\"");
+}
+
+TEST_F(MainMenuTest, ALockedDifficultyShowsWhatItTakesAndCannotBePlayed) {
+    OpenMenuOnNormal([] { Profile().playerLevel[Normal] = 12; });
+    Play("click Hard");
+    EXPECT_THAT(TextsOf("Locked/Progress"), ElementsAre(HasSubstr("8 more challenges on NORMAL")));
+    EXPECT_FLOAT_EQ(The<Menus::MainMenu>().lockedProgressBar->fillAmount, 0.6f);
+    Play("expect /buttons lacks \"Play\"\nkey press Return\nseconds 2\nexpect /scene \"MainMenu\"");
+
+    Profile().playerLevel[Normal] = 19;
+    Play("click DifficultyTitle\nclick Hard");
+    EXPECT_THAT(TextsOf("Locked/Progress"), ElementsAre(HasSubstr("1 more challenge on")));
+    Play("click DifficultyTitle\nclick DifficultyTitle\nexpect /buttons has \"Play\"");
+    EXPECT_EQ(Difficulty::Current(), Easy);
+}
+
+TEST_F(MainMenuTest, SlidingOverTheDifficultiesSelectsOnlyOpenOnes) {
+    OpenMenuOnNormal();
+    for (const auto& [action, button] :
+         {std::pair{"down", "Easy"}, {"move", "Normal"}, {"move", "Hard"}, {"up", "Hard"}}) {
+        const Vec2 at = *Inspection::ClickPoint(*Inspection::Find(button).at(0)) / Canvas::ScreenSize();
+        Play(fmt::format("pointer {} 0 {} {}\nframes 1", action, at.x, 1 - at.y));
+        EXPECT_EQ(Difficulty::Current(), action == std::string("down") ? Easy : Normal);
+    }
+}
+
+TEST_F(MainMenuTest, TheFirstStartLeavesALockedDifficulty) {
+    OpenMenu([] { Difficulty::SetCurrent(Hard); });
+    EXPECT_EQ(Difficulty::Current(), Easy);
+}
+
+TEST_F(MainMenuTest, NewDifficultiesAreAnnouncedOneAVisitAndCelebratedOnce) {
+    Play("veteran");
+    Profile().playerLevel[Easy] = 5;
+    Profile().playerLevel[Normal] = 20;
+    SilenceBonusPopups();
+    Play("until DifficulyUnlockedPanel\nseconds 3\nexpect /texts has \"NORMAL UNLOCKED\"\nclick OK\nuntil MainMenu 1");
+    EXPECT_EQ(Difficulty::Current(), Hard);
+
+    Play("seconds 0.5\nexpect /buttons lacks \"BuyObjective\"\nwithin 3 /buttons has \"BuyObjective\"");
+    Play("click Garage\nuntil DifficulyUnlockedPanel 2\nseconds 3\nexpect /texts has \"HARD UNLOCKED\"\nclick OK");
+    Play("seconds 1\nclick Back\nuntil MainMenu 2\nframes 2\nexpect /buttons has \"BuyObjective\"");
+}
+
+TEST_F(MainMenuTest, TheWelcomeCountsUpWithoutOvershootingAndGivesNothing) {
+    Driver();
+    Profile().FTUE.CompleteTutorial();
+    Profile().FTUE.NextStage();
+    Play("until WelcomePopup");
+    std::vector<int> shown;
+    Driver().RunUntil(
+        [&] {
+            for (const std::string& text : TextsOf("SoftGift/Amount"))
+                shown.push_back(std::stoi(text.substr(2)));
+            return false;
+        },
+        3);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10u);
+    EXPECT_EQ(shown.back(), 500);
+    EXPECT_EQ(Profile().SoftCurrency, 500);
+}
+
+TEST_F(MainMenuTest, BuyingTheLastObjectivePaysWhatThePopupShowsOnce) {
+    OpenMenu([] {
+        Profile().SoftCurrency = 100'000;
+        AllStats::Inventory().AddNonConsumable("softx2");
+    });
+    Play("click BuyObjective\nseconds 1\nclick BuyObjective\nseconds 1");
+    const int hardBefore = Profile().HardCurrency;
+    Play("click BuyObjective\nuntil ChallengeComplete 1");
+    EXPECT_THAT(TextsOf("ChallengeCompletePopup/Level"), ElementsAre("0"));
+    const int soft = Profile().SoftCurrency;
+    Play("seconds 2\nexpect /texts has \"x2\"");
+    EXPECT_THAT(TextsOf("ChallengeCompletePopup/Level"), ElementsAre("1"));
+    EXPECT_THAT(TextsOf("HardReward/Amount"), ElementsAre(fmt::format("+ {}", Profile().HardCurrency - hardBefore)));
+
+    Play("click OK\nseconds 1\nexpect /buttons has \"BuyObjective\"");
+    EXPECT_EQ(CurrentState(), "MainMenu");
+    EXPECT_EQ(Profile().SoftCurrency, soft);
+    EXPECT_EQ(Profile().playerLevel.Total(), 1);
+}
+
+} // namespace
+
+} // namespace Morvale::Halcyn::Testing
