@@ -1,5 +1,6 @@
 #include "main_menu_test.h"
 
+#include "data/profile/refills.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
@@ -10,6 +11,7 @@
 #include "menus/leaderboard/leaderboard_common.h"
 #include "menus/options/credits.h"
 #include "menus/widgets/ui_rename_player.h"
+#include "online/network/halcyn_level/save_handler.h"
 
 namespace Morvale::Halcyn::Testing {
 
@@ -38,7 +40,9 @@ void PublishRanking(int count, int myRank) {
 void RaiseConflict() {
     SaveData server = AllStats::saveData();
     server.utilsStats.secondsInGame = 25 * 3600 + 7 * 60;
-    InvokeUnmanaged(Event::OnSaveConflict, AllStats::saveData(), server);
+    auto& handler = *FindInScenes<Online::NetworkSaveHandlerHalcynLevel>();
+    Unsubscribe(handler, Event::OnSelecteSave); // it has no server to answer to
+    Invoke(handler, Event::OnSaveConflict, AllStats::saveData(), server);
 }
 
 TEST_F(MainMenuTest, TheRecordBookShowsKilometresTimesAndRanks) {
@@ -80,7 +84,8 @@ TEST_F(MainMenuTest, TheMissingCurrencyPanelFollowsTheRequestAndTheEnergy) {
     Play("click AddEnergy\nseconds 1");
     EXPECT_THAT(TextsOf("MissingCurrencyPanel/Message"), ElementsAre());
     const std::size_t withoutAdvert = cards();
-    Profile().Energy = 1;
+    Profile().Energy.Spend(1);
+    EnergyIncrementer::OnSpentEnergy();
     Play("frames 2");
     EXPECT_EQ(cards(), withoutAdvert + 1);
 
