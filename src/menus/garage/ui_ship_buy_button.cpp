@@ -6,6 +6,8 @@ namespace Morvale::Halcyn::Menus {
 
 void UI_ShipBuyButton::SetButtonUnlocked(bool unlocked) {
     button->SetVisible(!unlocked);
+    if (priceTag)
+        priceTag->SetActive(!unlocked);
     shipPreview->material = unlocked ? ImageMaterial() : lockedMaterial;
 }
 

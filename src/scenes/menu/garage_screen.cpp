@@ -22,7 +22,7 @@ using Game::ShipData;
 
 namespace {
 
-constexpr Vec2 tileSize{156, 124};
+constexpr Vec2 tileSize{184, 124};
 constexpr float sideWidth = 336;
 constexpr float stageWidth = 1500; ///< on a wider screen the two sides stay this near the ship
 constexpr float sideRise = 36;     ///< centres the sides between the top bar and the row of ships
@@ -146,6 +146,20 @@ Object& AddCornerChip(Object& tile, std::string name, Vec2 corner, std::string_v
     return chip;
 }
 
+/// The name and, until the ship is owned, its price.
+void AddTileCaption(Object& tile, UI_ShipBuyButton& button) {
+    const ShipData& ship = *button.data;
+    auto& caption = Row(tile, "Caption", Space::m - Space::xs).Dock(Anchor::bottom, 22, {0, 0, 0, Space::s});
+    Text(caption, "Name", ship.objectName, Type::button.Sized(17));
+    if (ship.shopPack)
+        return;
+    const bool hard = ship.priceType == ShipData::PriceType::hard;
+    auto& price = Amount(caption, "Price", hard ? "hard" : "soft", Type::number.Sized(16).In(Palette::muted));
+    price.SetText(std::to_string(ship.price));
+    button.priceTag = price.GetObject().Parent();
+    button.priceTag->Get<HorizontalLayout>().spacing = Space::xs;
+}
+
 void AddShipTile(Object& row, const ShipData& ship, UI_ShipSelectorGarage& selector, UI_ShipBuy& buy) {
     auto& tile = AddRect(row, ship.objectName).Sized(tileSize);
     Plate(tile, "Background", Shape::glass);
@@ -153,10 +167,10 @@ void AddShipTile(Object& row, const ShipData& ship, UI_ShipSelectorGarage& selec
     auto& light = Plate(tile, "Light", Shape::glow, Palette::accent.WithAlpha(0.55f));
     auto& button = tile.Add<UI_ShipBuyButton>();
     button.data = ship;
-    button.lockedMaterial.tint = Color::Hex(0x55648f);
+    button.lockedMaterial.tint = Color::Hex(0x6f82b5);
     button.shipPreview = Plate(tile, "Preview", {});
     button.shipPreview->GetRect().Pin(Anchor::top, Vec2(88), {0, -Space::xs});
-    Text(tile, "Name", ship.objectName, Type::button.Sized(17)).GetRect().Dock(Anchor::bottom, 22, {0, 0, 0, Space::s});
+    AddTileCaption(tile, button);
 
     auto& rim = Plate(tile, "Rim", Shape::boldOutline, Palette::accent);
     selector.onLook.Connect(rim, [&rim, &light, own = tile.GetObject().SiblingIndex()](int index) {

@@ -37,11 +37,11 @@ void AddShipModel(Object& turntable, const ShipData& data) {
     swapper.lockedMaterial = Material::Load("ship_locked");
 }
 
-Object& AddShipDisplay(Object& carousel, const ShipData& data, float startAngle) {
+Object& AddShipDisplay(Object& carousel, const ShipData& data, const AssetNode& tuning) {
     Object& display = carousel.AddChild(data.objectName + "Display");
     Object& turntable = display.AddChild("Turntable");
     turntable.SetLocalScale(Vec3(MenuBackdrop::shipScale));
-    turntable.SetLocalEuler({0, startAngle, 0});
+    turntable.SetLocalRotation(AngleAxis(tuning.Get<float>("tilt"), Axis::right) * AngleAxis(tuning.Get<float>("startAngle"), Axis::up));
     turntable.Add<ClipPlayer>(
         AnimationClip("Arrive").Key(
             "", Animated::Scale, {{0, 0.75f * MenuBackdrop::shipScale}, {0.3f, MenuBackdrop::shipScale, Ease::Back}}),
@@ -87,7 +87,7 @@ void BuildShipCarousel(MenuScene& menu) {
     viewer.lightRegulator->lights = menu.backdrop.lights;
     Tune(viewer, tuning);
     for (const ShipData& ship : ShipBlackboard::Shipped().shipDatas)
-        viewer.ships.emplace_back(AddShipDisplay(carousel, ship, tuning.Get<float>("startAngle")));
+        viewer.ships.emplace_back(AddShipDisplay(carousel, ship, tuning));
 }
 
 LayoutRect& AddShipDragArea(Object& screen) {
