@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_node.h"
 #include "framework/notifications_mediator.h"
+#include "menus/shop/countdown.h"
 #include "menus/shop/energy_advert.h"
 #include "menus/shop/halcyn_shop_item.h"
 #include "menus/shop/purchase.h"
@@ -19,6 +20,11 @@ using Online::AdvertResult;
 
 class ShopTest : public SpendingTest {
 protected:
+    void SetUp() override {
+        SpendingTest::SetUp();
+        Profile().EnergyTimeStamp = Countdown::Now(); // or an emptied tank would fill at once
+    }
+
     static HalcynShopItemData& Item(ContentType content) { return ShopCatalogue::Shipped().ItemOf(content); }
     static HalcynShopItem& Card(const std::string& product) {
         return Named("ShopPanel/" + product).Get<HalcynShopItem>();

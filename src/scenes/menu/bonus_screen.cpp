@@ -159,7 +159,7 @@ void BuildUnlockedPopup(Scene& scene) {
 void BuildBonusScreen(MenuScene& menu) {
     auto& screen = AddScreenContent(menu, UI::MenuTransitions::Menu::Bonus, "BonusScreen");
     screen.Add<BonusMenu>().ftueHighlightToUnlock = "bonusMenuVisited";
-    Plate(screen, "Scrim", {}, Palette::night.WithAlpha(0.55f)).GetRect().Stretch({-Canvas::referenceSize.x, 0});
+    Plate(screen, "Scrim", {}, Palette::night.WithAlpha(0.72f)).GetRect().Stretch({-Canvas::referenceSize.x, 0});
     Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
 
     auto& column = Column(screen, "Content", Space::l, Anchor::center).Stretch({0, 0, Size::topBar, Space::m});

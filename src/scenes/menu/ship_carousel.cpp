@@ -23,6 +23,20 @@ namespace {
 
 constexpr Vec2 dragAreaSize{560, 380};
 
+/// Widens the view on a screen taller than 16:9, so that a ship keeps its size against the panels beside it.
+class KeepShipToCanvas final : public Component {
+public:
+    void OnWake() override { halfHeight = std::tan(glm::radians(GetObject().Get<Camera>().fieldOfView / 2)); }
+
+    void OnFrame() override {
+        const float growth = Canvas::ScreenSize().y / Canvas::referenceSize.y;
+        GetObject().Get<Camera>().fieldOfView = 2 * glm::degrees(std::atan(halfHeight * growth));
+    }
+
+private:
+    float halfHeight = 0; ///< of the view at 16:9, one unit ahead
+};
+
 void AddShipModel(Object& turntable, const ShipData& data) {
     Object& model = Instantiate(ShipBlackboard::Shipped().FindPrefab(data.objectName)->build, &turntable);
     model.name = "Model";
@@ -86,6 +100,7 @@ void BuildShipCarousel(MenuScene& menu) {
     viewer.lightRegulator = carousel.Add<LightRegulator>();
     viewer.lightRegulator->lights = menu.backdrop.lights;
     Tune(viewer, tuning);
+    menu.backdrop.camera->GetObject().Add<KeepShipToCanvas>();
     for (const ShipData& ship : ShipBlackboard::Shipped().shipDatas)
         viewer.ships.emplace_back(AddShipDisplay(carousel, ship, tuning));
 }
