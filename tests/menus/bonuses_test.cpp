@@ -130,8 +130,8 @@ TEST_F(BonusSelectorTest, OpenSlotsComeBackFilledForFreeUntilTheirTimeIsUp) {
 TEST_F(BonusSelectorTest, TheHandWaitsForAUsableBonusAndLeavesWithTheFirstPlacement) {
     const auto handShown = [] { return Named("BonusSelector/Hand").ActiveSelf(); };
     const auto runAgain = [this] {
-        Play("button down\nbutton up\nuntil GameState 2\nseconds 1\nkey press Escape\nseconds 1\nclick EndRun");
-        Play("seconds 8\nclick Replay\nuntil BonusSelectorState\nseconds 2");
+        Play("button down\nbutton up\nuntil GameState 2\nrestart");
+        Enter();
     };
     Profile().BonusLevels.Init(true);
     Enter();
