@@ -64,7 +64,8 @@ protected:
     }
     void Drag(std::string_view from, std::string_view to) {
         const auto at = [](std::string_view name) {
-            const Vec2 place = RectOf(Named(fmt::format("BonusSelector/{}", name))).WorldPosition() / Canvas::ScreenSize();
+            const Vec2 place =
+                RectOf(Named(fmt::format("BonusSelector/{}", name))).WorldPosition() / Canvas::ScreenSize();
             return fmt::format("0 {} {}\nframes 2\n", place.x, 1 - place.y);
         };
         Play("pointer down " + at(from) + "pointer move " + at(to) + "pointer up " + at(to));

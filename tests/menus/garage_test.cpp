@@ -53,8 +53,9 @@ TEST_F(GarageTest, AShipIsSoldAtItsPriceAndNotForOneLessAndTakesTheMark) {
 TEST_F(GarageTest, ThePacksShipLeadsToTheShopAndIsThereOnComingBack) {
     Profile().HardCurrency = 100;
     Open("Garage");
-    Play("click Ships/Tiravo\nclick BuyShip\nuntil ShopPanel\nseconds 1\nclick starterpack/Buy\nclick Close\nseconds 1\n"
-         "expect /buttons lacks \"BuyShip\"\nclick Brake/Upgrade\nclick Ships/Tiravo");
+    Play(
+        "click Ships/Tiravo\nclick BuyShip\nuntil ShopPanel\nseconds 1\nclick starterpack/Buy\nclick Close\nseconds 1\n"
+        "expect /buttons lacks \"BuyShip\"\nclick Brake/Upgrade\nclick Ships/Tiravo");
     EXPECT_EQ(TierOf(Ship("Tiravo"), ShipStatType::Brake), 1);
     EXPECT_TRUE(Marked("Tiravo"));
 }

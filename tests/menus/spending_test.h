@@ -17,7 +17,9 @@ protected:
     static int Crystals() { return Profile().HardCurrency; }
 
     /// Clicks that button of the main screen.
-    void Open(std::string_view button) { Play(fmt::format("until MainMenu\nseconds 1.5\nclick {}\nseconds 1", button)); }
+    void Open(std::string_view button) {
+        Play(fmt::format("until MainMenu\nseconds 1.5\nclick {}\nseconds 1", button));
+    }
 
     /// The object of that name; "A/B" is a "B" below an "A".
     static Object& Named(std::string_view path) {

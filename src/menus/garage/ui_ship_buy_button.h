@@ -10,7 +10,7 @@ namespace Morvale::Halcyn::Menus {
 class UI_ShipBuyButton final : public Component {
 public:
     Ref<const Game::ShipData> data;
-    Ref<Button> button; ///< the lock, shown until the ship is owned
+    Ref<Button> button;   ///< the lock, shown until the ship is owned
     Ref<Object> priceTag; ///< optional, and shown with the lock
     Ref<Image> shipPreview;
     ImageMaterial lockedMaterial;

@@ -55,7 +55,8 @@ Object& AddShipDisplay(Object& carousel, const ShipData& data, const AssetNode& 
     Object& display = carousel.AddChild(data.objectName + "Display");
     Object& turntable = display.AddChild("Turntable");
     turntable.SetLocalScale(Vec3(MenuBackdrop::shipScale));
-    turntable.SetLocalRotation(AngleAxis(tuning.Get<float>("tilt"), Axis::right) * AngleAxis(tuning.Get<float>("startAngle"), Axis::up));
+    turntable.SetLocalRotation(AngleAxis(tuning.Get<float>("tilt"), Axis::right) *
+                               AngleAxis(tuning.Get<float>("startAngle"), Axis::up));
     turntable.Add<ClipPlayer>(
         AnimationClip("Arrive").Key(
             "", Animated::Scale, {{0, 0.75f * MenuBackdrop::shipScale}, {0.3f, MenuBackdrop::shipScale, Ease::Back}}),
