@@ -11,6 +11,7 @@ using Game::DeathState;
 namespace {
 
 constexpr float dialSize = 150;
+constexpr Vec2 offerSize{224, Size::button.y};
 
 void AddCountdown(DeathState& state, Object& body) {
     auto& dial = AddRect(body, "Countdown").Sized(Vec2(dialSize));
@@ -29,8 +30,10 @@ Object& AddReviveOffer(DeathState& state, Object& body) {
     state.hardReviveButton =
         PriceButton(prices, "Revive", UI::HalcynButton::Icon::hard).OnClick(state, &DeathState::OnClickReviveWithHard);
     state.hardReviveButton->SetColor(UI::HalcynButton::Color::green);
-    Theme::Button(prices, "ReviveWithAd", "DEATH_WATCH_ADVERT", "advert")
-        .OnClick(state, &DeathState::OnClickReviveWithAd);
+    auto& advert = Theme::Button(prices, "ReviveWithAd", "DEATH_WATCH_ADVERT", "advert");
+    advert.OnClick(state, &DeathState::OnClickReviveWithAd);
+    advert.GetRect().Sized(offerSize);
+    state.hardReviveButton->GetRect().Sized(offerSize);
     auto& balance = Label(offer, "DEATH_BALANCE", Type::caption);
     state.balanceText = balance.GetObject().Get<LocalizedText>();
     return offer;
