@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{{"saveContent", "garbage"}, {"gifts", "a:0;b:0;c:9;d:0"}},
               {{"gifts", "a:0;b:0;c:9;d:lots"}},
               {{"gifts", "a:0;b:0;c:9;d:0"}, {"forcedData", "isBanned"}},
-              {{"gifts", nullptr}}}}),
+              {{"gifts", Json::array()}}}}),
     [](const auto& step) { return step.param.request; });
 
 TEST_F(Connection, AClockCorrectionIsObeyedWithoutADialog) {

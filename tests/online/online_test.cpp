@@ -67,8 +67,11 @@ bool OnlineTest::Shows(const std::string& key) {
 }
 
 void OnlineTest::AwaitText(const std::string& key) {
-    if (!Driver().RunUntil([&] { return Shows(key); }, 15))
-        throw std::runtime_error(key + " never showed: " + Driver().State()["texts"].dump());
+    for (int looks = 0; !Shows(key); ++looks) {
+        if (looks == 75)
+            throw std::runtime_error(key + " never showed: " + Driver().State()["texts"].dump());
+        Play("seconds 0.2");
+    }
 }
 
 void OnlineTest::Dismiss(const std::string& key, const std::string& button) {

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Analytics, TheFunnelSendsEachStepOnceASecondApart) {
-    Play("veteran\nseconds 3");
+    Play("seconds 3");
     AllStats::Global().playerLevel.AddLevel(DifficultyLevel::Easy, 5);
     InvokeUnmanaged(Event::OnLevelEarned);
     Play("seconds 6\nrestart");

@@ -55,8 +55,10 @@ void Collision::OnTriggerEnter(Collider& other) {
         Presentation::HalcynEffects::ShockwaveEffect(GetObject().Position(), shockwaveSpeed, shockwaveMaxSize,
                                                      shieldDislocatePower);
     } else {
+        // Only the hit that ends the run is reported, not the cube beside it nor those that the wreck slides into.
+        if (AllStats::Temporary().GameActive && std::exchange(crashFrame, Time::FrameCount()) != Time::FrameCount())
+            Online::AnalyticsTracker::SendCustomEvent("Crash", enemy->GetTypeName());
         Invoke(*this, Event::OnCrash);
-        Online::AnalyticsTracker::SendCustomEvent("Crash", enemy->GetTypeName());
     }
     enemy->DislocateWithPhysic(breakUpForce);
 }

@@ -29,6 +29,7 @@ private:
     void OnTriggerEnter(Collider& other);
 
     float harmlessUntil = 0;
+    std::int64_t crashFrame = 0;
 };
 
 } // namespace Morvale::Halcyn::Game
