@@ -78,6 +78,41 @@ protected:
     }
 };
 
+TEST_F(Leaderboard, AFirstRecordConnectsAndReachesTheScreenAndARenameFollowsIt) {
+    server->Control({{"rows", "@ERROR@;-1;2000000;-1;-1;0|Slow;-1;0;-1;-1;0"}});
+    StartOnNormal();
+    Play("launch\nseconds 7\nclick Pause\nseconds 1\nclick EndRun");
+    LeaveEndOfRun();
+    Dismiss("NETWORK_CONNECTION_SUCCESS");
+    AwaitPlayers(3);
+
+    const int score = AllStats::RecordStats().highestScore[DifficultyLevel::Normal];
+    const Json upload = LastRequest("SendGameResults");
+    EXPECT_EQ(upload["difficulty"], "1");
+    EXPECT_EQ(upload["newBestScore"], std::to_string(score));
+    EXPECT_EQ(Json::parse(upload["jsonRunData"].get<std::string>())["score"], score);
+    EXPECT_EQ(AllStats::RecordStats().highestRank[DifficultyLevel::Normal], 1);
+    EXPECT_FALSE(AllStats::UtilsStats().hasBeatenHighScore);
+
+    TakeRequests();
+    Play("within 5 /buttons has \"Player\"\nclick Player\nseconds 1\nclick Nickname\nkey press End");
+    for (int letter = 0; letter < 10; ++letter)
+        Play("key press Backspace");
+    Play("type Ace\nkey press Return\nclick Close\nseconds 1\nclick Leaderboard\nuntil Leaderboard 2\nseconds 1");
+    EXPECT_THAT(Order(*Hub::RequestData(), DifficultyLevel::Normal), ElementsAre("@ERROR@", "Ace", "Slow"));
+    Play("expect /texts has \"@ERROR@\"\nexpect /texts has \"Ace\"");
+    EXPECT_THAT(TakeRequests(), ElementsAre("ChangeNickname"));
+    EXPECT_EQ(LastRequest("ChangeNickname")["nickname"], "Ace");
+}
+
+TEST_F(Leaderboard, ARecordOnEasyStartsNoConnection) {
+    Play("veteran");
+    AllStats::UtilsStats().hasBeatenHighScore = true;
+    ReachMenu();
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+    EXPECT_FALSE(AllStats::UtilsStats().hasBeatenHighScore);
+}
+
 using LeaderboardThread = Leaderboard;
 
 TEST_F(LeaderboardThread, AHundredThousandRowsAreRankedWhileFramesGoOn) {

@@ -2,7 +2,6 @@
 
 #include "data/crypto/encoding.h"
 #include "data/save/save_manager.h"
-#include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localization_manager.h"
 #include "platform/http.h"
 
@@ -41,7 +40,7 @@ void OnlineTest::ReachMenu() {
 }
 
 void OnlineTest::Connect() {
-    Network::Instance().CheckMorvaleConnectionAndMakeAction(false);
+    Play("within 5 /buttons has \"Connect\"\nclick Connect");
 }
 
 void OnlineTest::ConnectWell() {
@@ -55,10 +54,16 @@ void OnlineTest::Restart() {
     ReachMenu();
 }
 
+void OnlineTest::LeaveEndOfRun() {
+    for (int presses = 0; !Driver().RunUntil(Network::BetweenRuns, 2); ++presses) {
+        if (presses == 10)
+            throw std::runtime_error("the run never ends: " + Driver().State()["states"].dump());
+        Play("key press Escape");
+    }
+}
+
 void OnlineTest::AnswerConflict(bool keepLocal) {
-    const int& conflicts = Count(Event::OnSaveConflict);
-    ASSERT_TRUE(Driver().RunUntil([&] { return conflicts > 0; }, 10));
-    InvokeUnmanaged(Event::OnSelecteSave, keepLocal);
+    Play(fmt::format("until SaveConflict 15\nseconds 1\nclick {0}\nclick {0}", keepLocal ? "LocalSave" : "ServerSave"));
 }
 
 bool OnlineTest::Shows(const std::string& key) {

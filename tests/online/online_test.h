@@ -36,6 +36,8 @@ protected:
     void ConnectWell();
     /// Starts the game again, up to the main menu.
     void Restart();
+    /// Closes the end-of-run popup, up to the first frame of the menu's scene.
+    void LeaveEndOfRun();
     void AnswerConflict(bool keepLocal);
 
     void AwaitText(const std::string& key);

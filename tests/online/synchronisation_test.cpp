@@ -43,9 +43,8 @@ protected:
     }
 
     void LeaveRun() {
-        Play("click Pause\nseconds 1\nclick Close");
-        while (!Driver().RunUntil(Network::BetweenRuns, 2))
-            Play("key press Escape");
+        Play("click Pause\nseconds 1\nclick EndRun");
+        LeaveEndOfRun();
     }
 };
 

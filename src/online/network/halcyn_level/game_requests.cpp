@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "online/network/halcyn_level/leaderboard_request.h"
 #include "online/network/middle_level/network_manager.h"
+#include "menus/widgets/ui_rename_player.h"
 
 namespace Morvale::Halcyn::Online {
 namespace {
@@ -69,7 +70,9 @@ void SendRunDataRequestHalcynLevel::OnSuccess(const Fields& response, const Para
         GetLeaderboardRequestHalcynLevel::Refresh();
 }
 
-void ChangeNicknameRequestHalcynLevel::OnWake() {}
+void ChangeNicknameRequestHalcynLevel::OnWake() {
+    Menus::UI_RenamePlayer::OnChangeNickName().Connect(*this, &ChangeNicknameRequestHalcynLevel::ChangeNickname);
+}
 
 void ChangeNicknameRequestHalcynLevel::ChangeNickname() {
     if (Manager::HasBeenAuthenticatedThisSession())

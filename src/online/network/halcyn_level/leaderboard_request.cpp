@@ -4,6 +4,7 @@
 #include "online/network/halcyn_level/response_handler.h"
 #include "online/network/high_level/background_task.h"
 #include "online/network/middle_level/network_manager.h"
+#include "menus/widgets/ui_rename_player.h"
 
 namespace Morvale::Halcyn::Online {
 
@@ -13,7 +14,9 @@ void GetLeaderboardRequestHalcynLevel::Refresh() {
     Hub::RequestUpdate([] { NetworkManagerHighLevel::MakeDefaultRequest(eRequest::GetLeaderboard); }, true);
 }
 
-void GetLeaderboardRequestHalcynLevel::OnWake() {}
+void GetLeaderboardRequestHalcynLevel::OnWake() {
+    Menus::UI_RenamePlayer::OnChangeNickName().Connect(*this, &GetLeaderboardRequestHalcynLevel::ChangeCurrentPlayerNicknameOnLeaderboard);
+}
 
 Fields GetLeaderboardRequestHalcynLevel::GetDefaultPostParams() const {
     if (!NetworkManagerMiddleLevel::IsAuthenticated())

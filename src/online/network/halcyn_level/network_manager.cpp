@@ -9,6 +9,7 @@
 #include "online/network/middle_level/save_requests.h"
 #include "online/network/middle_level/social_handler.h"
 #include "ui/dialogs/new_dialog_boxes.h"
+#include "menus/widgets/connect_button_handler.h"
 
 namespace Morvale::Halcyn::Online {
 namespace {
@@ -25,6 +26,7 @@ Action Then(Action first, Action second) {
 
 void NetworkManagerHalcynLevel::OnInstanceWake() {
     NetworkManagerMiddleLevel::OnInstanceWake();
+    Menus::ConnectButtonHandler::OnConnection().Connect(*this, &NetworkManagerHalcynLevel::OnConnectButton);
     GetOrSendDataRequestMiddleLevel::AddCommonThingsToDoAfterConnectionProcess(
         *this, [] { ABTestAttribution::AttributeGroups(); });
 }
