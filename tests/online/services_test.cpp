@@ -20,6 +20,8 @@ using MorvaleTools::BugReporter::BugReporter;
 
 class Analytics : public RunTest {
 protected:
+    Analytics() { settings.clear(); } // as a player has them, without the developer tools
+
     std::vector<Json> Events() {
         std::istringstream lines(Services().files->Read("analytics.jsonl").value_or(""));
         std::vector<Json> events;
