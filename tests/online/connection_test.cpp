@@ -158,15 +158,15 @@ TEST_P(FailingServer, TheGameReachesItsMenuWithTheProfileIntact) {
 
 INSTANTIATE_TEST_SUITE_P(
     At, FailingServer,
-    testing::Values(
-        Step{"Preconnect", {{{"now", "2026-02-30 12:00:00"}}, {{"modulus", "AQAB"}}, {{"version", "1.x"}}}},
-        Step{"Connect", {{{"device", "toaster"}}, {{"saveTimeStamp", "soon"}}, {{"highScores", "1;2;3;4;5"}}}},
-        Step{"GetForcedData", {{{"forceServerData", "nickname"}}}}, Step{"SendData", {}},
-        Step{"GetData",
-             {{{"saveContent", "garbage"}, {"gifts", "a:0;b:0;c:9;d:0"}},
-              {{"gifts", "a:0;b:0;c:9;d:lots"}},
-              {{"gifts", "a:0;b:0;c:9;d:0"}, {"forcedData", "isBanned"}},
-              {{"gifts", Json::array()}}}}),
+    testing::Values(Step{"Preconnect", {{{"now", "2026-02-30 12:00:00"}}, {{"modulus", "AQAB"}}, {{"version", "1.x"}}}},
+                    Step{"Connect",
+                         {{{"device", "toaster"}}, {{"saveTimeStamp", "soon"}}, {{"highScores", "1;2;3;4;5"}}}},
+                    Step{"GetForcedData", {{{"forceServerData", "nickname"}}}}, Step{"SendData", {}},
+                    Step{"GetData",
+                         {{{"saveContent", "garbage"}, {"gifts", "a:0;b:0;c:9;d:0"}},
+                          {{"gifts", "a:0;b:0;c:9;d:lots"}},
+                          {{"gifts", "a:0;b:0;c:9;d:0"}, {"forcedData", "isBanned"}},
+                          {{"gifts", Json::array()}}}}),
     [](const auto& step) { return step.param.request; });
 
 TEST_F(Connection, AClockCorrectionIsObeyedWithoutADialog) {

@@ -85,7 +85,8 @@ TEST_F(Analytics, ARunIsReportedFromItsCrashToItsEnd) {
     Play("click Revive\nuntil GameState 1\nseconds 4");
     HitAnEnemy();
     Play("seconds 12");
-    EXPECT_THAT(EventNames(), IsSupersetOf({"Crash", "AdOffer_v2", "OnClickReviveWithHard", "Easy_TimedRun", "FirstRun"}));
+    EXPECT_THAT(EventNames(),
+                IsSupersetOf({"Crash", "AdOffer_v2", "OnClickReviveWithHard", "Easy_TimedRun", "FirstRun"}));
     EXPECT_EQ(std::ranges::count(EventNames(), "Crash"), 2);
     EXPECT_EQ(std::ranges::count(AllStats::UtilsStats().funnelSentEvents, "Crash"), 1);
 }
@@ -130,7 +131,9 @@ protected:
         NotificationsMediator::SetNotification(seconds, {title, ""}, profile, profile == NotificationProfile::Energy);
     }
 
-    static const std::vector<int>& IDs(NotificationProfile profile) { return AllStats::Global().Notifications[profile]; }
+    static const std::vector<int>& IDs(NotificationProfile profile) {
+        return AllStats::Global().Notifications[profile];
+    }
 
     Names Shown() {
         Names titles;
@@ -208,10 +211,11 @@ TEST_F(Reporter, ErrorsAreReportedAtMostEveryTenSecondsWithAllThatWasLogged) {
         Seconds(seconds);
     }
     ASSERT_THAT(reporter.reports, SizeIs(2));
-    EXPECT_THAT(reporter.reports[0],
-                AllOf(StartsWith("TYPE:\r\n\tAutomatic send\r\n\r\n\r\nERRORS:\r\n\t2\t\t[LOG ERROR] mishap 1\r\n\t\t\t   "),
-                      HasSubstr("LOGS:\r\n- 1\t[12:00:00.0000][0]\t\t[Warning] careful\r\n\t\t\t          now\r\n- 2"),
-                      Not(HasSubstr("known"))));
+    EXPECT_THAT(
+        reporter.reports[0],
+        AllOf(StartsWith("TYPE:\r\n\tAutomatic send\r\n\r\n\r\nERRORS:\r\n\t2\t\t[LOG ERROR] mishap 1\r\n\t\t\t   "),
+              HasSubstr("LOGS:\r\n- 1\t[12:00:00.0000][0]\t\t[Warning] careful\r\n\t\t\t          now\r\n- 2"),
+              Not(HasSubstr("known"))));
     EXPECT_THAT(reporter.reports[1], AllOf(HasSubstr("mishap 1"), HasSubstr("mishap 2"), HasSubstr("mishap 3")));
 }
 

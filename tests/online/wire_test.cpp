@@ -10,9 +10,8 @@ namespace Morvale::Halcyn::Online {
 namespace {
 
 TEST(Wire, OverridesKeepTheirPlaceAndThePathGoesLast) {
-    const Fields merged =
-        NetworkRequestHighLevel::MergeDefaultAndOverrideParameters<std::string>({{"z", "1"}, {"a", "2"}},
-                                                                                {{"new", "\"é\"\n"}, {"z", "3"}});
+    const Fields merged = NetworkRequestHighLevel::MergeDefaultAndOverrideParameters<std::string>(
+        {{"z", "1"}, {"a", "2"}}, {{"new", "\"é\"\n"}, {"z", "3"}});
     EXPECT_EQ(NetworkRequestMakerHighLevel::CreateJson({.url = "Path"}, merged),
               R"({"z":"3","a":"2","new":"\"é\"\n","requestURL":"Path"})");
 
@@ -46,7 +45,8 @@ TEST(Wire, OnlyTheLastNumberOfAVersionMayLag) {
                                                          {"1.2.4.0", eUpdateType::Necesary},
                                                          {"1.10.0.0", eUpdateType::Necesary}};
     for (const auto& [server, expected] : cases)
-        EXPECT_EQ(Preconnect::GetUpdateType({1, 2, 3, 4}, Preconnect::ParseVersion(server).value()), expected) << server;
+        EXPECT_EQ(Preconnect::GetUpdateType({1, 2, 3, 4}, Preconnect::ParseVersion(server).value()), expected)
+            << server;
 }
 
 TEST(Wire, GiftsAreReadByPosition) {

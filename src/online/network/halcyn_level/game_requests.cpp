@@ -2,9 +2,9 @@
 
 #include "data/all_stats.h"
 #include "engine/math/random.h"
+#include "menus/widgets/ui_rename_player.h"
 #include "online/network/halcyn_level/leaderboard_request.h"
 #include "online/network/middle_level/network_manager.h"
-#include "menus/widgets/ui_rename_player.h"
 
 namespace Morvale::Halcyn::Online {
 namespace {

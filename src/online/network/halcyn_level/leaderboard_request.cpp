@@ -1,10 +1,10 @@
 #include "online/network/halcyn_level/leaderboard_request.h"
 
 #include "data/all_stats.h"
+#include "menus/widgets/ui_rename_player.h"
 #include "online/network/halcyn_level/response_handler.h"
 #include "online/network/high_level/background_task.h"
 #include "online/network/middle_level/network_manager.h"
-#include "menus/widgets/ui_rename_player.h"
 
 namespace Morvale::Halcyn::Online {
 
@@ -15,7 +15,8 @@ void GetLeaderboardRequestHalcynLevel::Refresh() {
 }
 
 void GetLeaderboardRequestHalcynLevel::OnWake() {
-    Menus::UI_RenamePlayer::OnChangeNickName().Connect(*this, &GetLeaderboardRequestHalcynLevel::ChangeCurrentPlayerNicknameOnLeaderboard);
+    Menus::UI_RenamePlayer::OnChangeNickName().Connect(
+        *this, &GetLeaderboardRequestHalcynLevel::ChangeCurrentPlayerNicknameOnLeaderboard);
 }
 
 Fields GetLeaderboardRequestHalcynLevel::GetDefaultPostParams() const {

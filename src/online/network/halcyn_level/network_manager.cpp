@@ -3,13 +3,13 @@
 #include "data/all_stats.h"
 #include "engine/scene/scene.h"
 #include "framework/scenes_manager.h"
+#include "menus/widgets/connect_button_handler.h"
 #include "online/network/halcyn_level/leaderboard_request.h"
 #include "online/network/middle_level/key_value_handler.h"
 #include "online/network/middle_level/save_handler.h"
 #include "online/network/middle_level/save_requests.h"
 #include "online/network/middle_level/social_handler.h"
 #include "ui/dialogs/new_dialog_boxes.h"
-#include "menus/widgets/connect_button_handler.h"
 
 namespace Morvale::Halcyn::Online {
 namespace {
