@@ -3,6 +3,7 @@
 #include "data/profile/refills.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/math/random.h"
 #include "framework/notifications_mediator.h"
 #include "framework/utils/date_and_time.h"
 #include "menus/states/main_menu.h"
@@ -147,6 +148,39 @@ TEST_F(MainMenuTest, BuyingTheLastObjectivePaysWhatThePopupShowsOnce) {
     EXPECT_EQ(CurrentState(), "MainMenu");
     EXPECT_EQ(Profile().SoftCurrency, soft);
     EXPECT_EQ(Profile().playerLevel.Total(), 1);
+}
+
+TEST_F(MainMenuTest, RandomInputNeverBreaksTheMenuNorTrapsThePlayer) {
+    OpenMenuOnNormal([] {
+        Profile().SoftCurrency = 6000;
+        Profile().HardCurrency = 150;
+    });
+    RandomGenerator chance(7);
+    const auto anywhere = [&] { return fmt::format("{} {}", chance.Range(0.0f, 0.66f), chance.Range(0.0f, 1.0f)); };
+    for (int step = 0; step < 3000; ++step) {
+        auto buttons = Inspection::ReachableButtons();
+        std::erase_if(buttons, [](Object* button) {
+            return button->name == "Play" || button->name == "Quit" || button->name == "Version";
+        });
+        const int action = chance.Range(0, 10);
+        if (action == 0 || buttons.empty()) {
+            Play("key press Escape");
+        } else if (action == 1) {
+            Play(fmt::format("mouse down {}\nframes 1\nmouse move {}\nframes 1\nmouse up 0 0", anywhere(), anywhere()));
+        } else {
+            Object& button = *buttons[static_cast<std::size_t>(chance.Range(0, static_cast<int>(buttons.size())))];
+            const Vec2 at = *Inspection::ClickPoint(button) / Canvas::ScreenSize();
+            Play(fmt::format("mouse down {0} {1}\nmouse up {0} {1}", at.x, 1 - at.y));
+        }
+        Driver().Frames(chance.Range(1, 12));
+        ASSERT_GE(std::min({Profile().SoftCurrency.Value(), Profile().HardCurrency.Value(), Profile().Energy.Value()}), 0);
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const auto buttons = Inspection::ReachableButtons();
+        const bool asked = std::ranges::any_of(buttons, [](Object* button) { return button->name == "OK"; });
+        Play(asked ? "click OK\nseconds 1" : "key press Escape\nseconds 1");
+    }
+    Play("click Easy\nlaunch");
 }
 
 } // namespace

@@ -158,9 +158,11 @@ void BuildUnlockedPopup(Scene& scene) {
 
 void BuildBonusScreen(MenuScene& menu) {
     auto& screen = AddScreenContent(menu, UI::MenuTransitions::Menu::Bonus, "BonusScreen");
-    screen.Add<BonusMenu>().ftueHighlightToUnlock = "bonusMenuVisited";
+    auto& state = screen.Add<BonusMenu>();
+    state.ftueHighlightToUnlock = "bonusMenuVisited";
     Plate(screen, "Scrim", {}, Palette::night.WithAlpha(0.72f)).GetRect().Stretch({-Canvas::referenceSize.x, 0});
     Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    AddHelpButton(*screen.GetObject().FindDescendant("Header"), state);
 
     auto& column = Column(screen, "Content", Space::l, Anchor::center).Stretch({0, 0, Size::topBar, Space::m});
     Row(column, "Cards").Sized({0, cardSize.y}).Add<NewBonusPanelCommon>().bonusPanelPrefab = BonusCard;

@@ -201,6 +201,7 @@ void BuildGarageScreen(MenuScene& menu) {
     AddShipDragArea(screen);
     Shade(screen, Anchor::bottom, 2 * tileSize.y);
     Header(screen, "MAIN_MENU_GARAGE").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    AddHelpButton(*screen.GetObject().FindDescendant("Header"), state);
 
     auto& stage = AddRect(screen, "Stage");
     stage.Add<Stage>();

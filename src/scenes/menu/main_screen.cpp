@@ -40,8 +40,7 @@ void AddTopBar(Object& screen, MainMenu& state, MainMenuCommon& navigation) {
     bar.Pin(Anchor::topLeft, {640, Size::control}, {Space::screen, -Space::m});
     AddPlayerButton(bar, state);
     IconButton(bar, "Options", "settings").OnClick(navigation, &MainMenuCommon::OnClickOptions);
-    SoundOn(IconButton(bar, "Help", "info").OnClick(state, &MenuState::OnShowFTUEInfos).onClick, state,
-            SoundEventType::button_minor);
+    AddHelpButton(bar, state);
     if (Settings::Current().developerTools)
         IconButton(bar, "Debug", "warning", Size::control, Palette::gold).OnClick(state, &MainMenu::OpenDebugPanel);
 

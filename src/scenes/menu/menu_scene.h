@@ -6,6 +6,7 @@
 
 namespace Morvale::Halcyn::Menus {
 class MainMenuCommon;
+class MenuState;
 class UI_DifficultySelector;
 } // namespace Morvale::Halcyn::Menus
 
@@ -23,6 +24,9 @@ void BuildMenuScene(Scene& scene);
 
 /// The object for a full screen's `MenuState` and its contents. It is inactive until the screen begins to slide in.
 LayoutRect& AddScreenContent(MenuScene& menu, UI::MenuTransitions::Menu screen, std::string name);
+
+/// A button named "Help", which explains that screen.
+void AddHelpButton(Object& bar, Menus::MenuState& screen);
 
 // Its parts, one a file.
 

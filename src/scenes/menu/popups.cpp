@@ -5,6 +5,7 @@
 #include "menus/popups/ftue_info_panel.h"
 #include "menus/popups/notification_prompt.h"
 #include "menus/popups/welcome_popup.h"
+#include "menus/states/menu_state.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -145,6 +146,11 @@ void BuildHelp(Scene& scene, std::string name) {
 }
 
 } // namespace
+
+void AddHelpButton(Object& bar, MenuState& screen) {
+    auto& button = IconButton(bar, "Help", "info").OnClick(screen, &MenuState::OnShowFTUEInfos);
+    SoundOn(button.onClick, screen, SoundEventType::button_minor);
+}
 
 void BuildPopups(MenuScene& menu) {
     BuildWelcomePopup(menu.scene);
