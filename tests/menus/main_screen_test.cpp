@@ -173,7 +173,8 @@ TEST_F(MainMenuTest, RandomInputNeverBreaksTheMenuNorTrapsThePlayer) {
             Play(fmt::format("mouse down {0} {1}\nmouse up {0} {1}", at.x, 1 - at.y));
         }
         Driver().Frames(chance.Range(1, 12));
-        ASSERT_GE(std::min({Profile().SoftCurrency.Value(), Profile().HardCurrency.Value(), Profile().Energy.Value()}), 0);
+        ASSERT_GE(std::min({Profile().SoftCurrency.Value(), Profile().HardCurrency.Value(), Profile().Energy.Value()}),
+                  0);
     }
     for (int attempt = 0; attempt < 20; ++attempt) {
         const auto buttons = Inspection::ReachableButtons();
