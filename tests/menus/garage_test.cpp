@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "game/ship/ship_blackboard.h"
+#include "game/ship/ship_material_swapper.h"
 #include "menus/garage/garage_viewer.h"
 #include "menus/garage/ui_ship_improvement.h"
 #include "ui/widgets/halcyn_button.h"
@@ -39,6 +40,9 @@ TEST_F(GarageTest, AShipIsSoldAtItsPriceAndNotForOneLessAndTakesTheMark) {
     EXPECT_EQ(refusals, 1);
     EXPECT_FALSE(Owns(Ship("Skerry")));
     EXPECT_TRUE(Marked("Corvel"));
+    const auto& look = *Shown().FindInChildren<Game::ShipMaterialSwapper>();
+    EXPECT_EQ(look.renderer->material, look.lockedMaterial);
+    EXPECT_FALSE(look.particles->ActiveSelf());
 
     Profile().SoftCurrency.Gain(1);
     Play("seconds 1\nclick Close\nseconds 1\nclick BuyShip\nexpect /buttons lacks \"BuyShip\"\n"
@@ -48,6 +52,8 @@ TEST_F(GarageTest, AShipIsSoldAtItsPriceAndNotForOneLessAndTakesTheMark) {
     EXPECT_TRUE(Marked("Skerry"));
     EXPECT_FALSE(Marked("Corvel"));
     EXPECT_FALSE(Named("Ships/Skerry/Lock").ActiveSelf());
+    EXPECT_EQ(look.renderer->material, Material::Load(Ship("Skerry").shipMaterial));
+    EXPECT_TRUE(look.particles->ActiveSelf());
 }
 
 TEST_F(GarageTest, ThePacksShipLeadsToTheShopAndIsThereOnComingBack) {

@@ -84,6 +84,21 @@ TEST_F(Synchronisation, ANewProfileOfEitherTestGroupTakesTheServersWithoutAsking
     EXPECT_EQ(Soft(), playedSoft);
 }
 
+TEST_F(Synchronisation, LoadingThatEndsUnderTheConflictPanelGoesOnAfterTheAnswer) {
+    MoveToDevice("second");
+    StartPlayed(70);
+    Connect();
+    AnswerConflict(true);
+    Dismiss("NETWORK_CONNECTION_SUCCESS");
+
+    MoveToDevice("data");
+    Play("until SaveConflict 15");
+    Network::OnNetworkReady()(false);
+    Play("seconds 2\nexpect /scene \"Loading\"");
+    AnswerConflict(true);
+    ReachMenu();
+}
+
 TEST_F(Synchronisation, EitherAnswerToAConflictHoldsOnBothSidesAndGetsTheGifts) {
     const std::string gift = "softX2:0;starterPack:0;moreSoft:5;moreHard:0";
     MoveToDevice("second");

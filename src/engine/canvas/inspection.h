@@ -4,7 +4,7 @@
 
 #include <optional>
 
-/// What a player could see and reach on the canvases now; for the driver and for tests.
+/// What a player could see and reach on the canvases now; for shortcuts, the driver and tests.
 namespace Engine::Inspection {
 
 /// The shown objects that a path names, in drawing order. "Name" is any object of that name, "Panel/Name" one

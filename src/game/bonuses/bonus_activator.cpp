@@ -1,6 +1,5 @@
 #include "game/bonuses/bonus_activator.h"
 
-#include "data/all_stats.h"
 #include "engine/animation/clip_player.h"
 #include "framework/events/halcyn_object_extensions.h"
 
@@ -18,19 +17,10 @@ void BonusActivator::Activate(BonusType type) {
 }
 
 void BonusActivator::ActivateBonus() {
-    // Unlike the pointer, a key reaches the button during a pause.
-    if (!canBeActivated || !AllStats::Temporary().GameActive || bonusTimer->State() != BonusTimer::eState::Waiting)
+    if (!canBeActivated || bonusTimer->State() != BonusTimer::eState::Waiting)
         return;
     InvokeUnmanaged(Event::OnBonusActivated, bonusType);
     anim->Restart();
-}
-
-void BonusShortcut::OnFrame() {
-    const bool hasPad = Input::ControllerCount() > 0;
-    keyHint->SetActive(!hasPad);
-    padHint->SetActive(hasPad);
-    if (Input::Pressed(key) || Input::Pressed(padButton))
-        activator->ActivateBonus();
 }
 
 } // namespace Morvale::Halcyn::Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/input.h"
 #include "game/bonuses/bonus_timer.h"
 
 namespace Morvale::Halcyn::Game {
@@ -22,18 +21,6 @@ public:
 private:
     BonusType bonusType = BonusType::Soft;
     bool canBeActivated = true;
-};
-
-/// Presses a slot's button with a key or a controller's button, and shows the hint for whichever the player holds.
-class BonusShortcut final : public Component {
-public:
-    Ref<BonusActivator> activator;
-    Key key{};
-    PadButton padButton{};
-    Ref<Object> keyHint;
-    Ref<Object> padHint;
-
-    void OnFrame() override;
 };
 
 } // namespace Morvale::Halcyn::Game

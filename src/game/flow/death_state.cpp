@@ -69,7 +69,7 @@ void DeathState::OnStateUpdate() {
     }
     countdown = std::max(countdown - Time::UnscaledDelta(), 0.0f);
     ShowCountdown();
-    if (Input::BackPressed())
+    if (Input::BackPressed() && UI::NewDialogBoxes::CurrentID() < 0)
         OnClickMainMenu();
 }
 

@@ -3,6 +3,7 @@
 #include "data/all_stats.h"
 #include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "game/bonuses/bonus_values.h"
 #include "presentation/effects/halcyn_effects.h"
 #include "presentation/music/music_player.h"
 #include "presentation/sound/ui_sound_manager.h"
@@ -26,7 +27,7 @@ GameState::GameState() {
 void GameState::OnStateEnter() {
     Time::SetScale(AllStats::Temporary().runTimescale);
     AllStats::Temporary().GameActive = true;
-    if (!slowmotionActive || !slowmotionActive()) {
+    if (!BonusValues::Values().slowmotionActive) {
         MusicPlayer::SlowMoOff(0);
         HalcynEffects::StopSlowMotionEffect();
     }

@@ -9,9 +9,6 @@ class GameState : public State {
 public:
     GameState();
 
-    /// A slow motion survives an entry only while this holds.
-    std::function<bool()> slowmotionActive;
-
     void OnDeath() { DoTrigger("OnDeath"); }
     void OnClickPause() { DoTrigger("OnClickPause"); }
     void EndNow() { DoTrigger("EndNow"); }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/settings.h"
+#include "game/bonuses/bonus_values.h"
 #include "online/analytics/analytics_tracker.h"
 #include "presentation/effects/halcyn_effects.h"
 
@@ -49,7 +50,7 @@ void Collision::OnTriggerEnter(Collider& other) {
         return;
     }
 
-    if (shieldActive && shieldActive()) {
+    if (BonusValues::Values().shieldActive) {
         harmlessUntil = Time::Elapsed() + shieldGraceTime;
         Invoke(*this, Event::OnShieldCollision);
         Presentation::HalcynEffects::ShockwaveEffect(GetObject().Position(), shockwaveSpeed, shockwaveMaxSize,

@@ -16,7 +16,6 @@ public:
     float shockwaveSpeed = 0; ///< of a shield hit's wave
     float shockwaveMaxSize = 0;
     float reviveGraceTime = 0;          ///< scaled seconds in which a revive's wave clears what touches the ship
-    std::function<bool()> shieldActive; ///< left empty, the ship never has a shield
 
     static bool IsGod();
     void SetGodMode(bool godModeOn);

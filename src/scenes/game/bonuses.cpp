@@ -6,8 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/bonuses/bonuses.h"
-#include "game/flow/game_state.h"
-#include "game/ship/collision.h"
 #include "game/ship/ship_companions.h"
 #include "presentation/effects/vfx_options.h"
 
@@ -45,8 +43,6 @@ void BuildBonuses(GameScene& game) {
     Object& holder = game.scene.AddObject("Bonuses");
     holder.Add<FollowPlayer>().Y = true;
     holder.Add<BonusValues>();
-    game.collision->shieldActive = [] { return BonusValues::Values().shieldActive.Get(); };
-    game.gameState->slowmotionActive = [] { return BonusValues::Values().slowmotionActive.Get(); };
 
     auto& magnet = AddBonus<MagnetBonus>(holder, "magnet");
     magnet.magnetParticleSystem = Particles("magnet");

@@ -29,11 +29,11 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
     effect.warningCanvasGroup = warning.Add<CanvasGroup>(0.0f);
     effect.warningCanvasGroup->blocksPointer = false;
 
-    auto& sign =
-        Hug(CardRow(warning, "Sign", Shape::glass).Pin(Anchor::top, {0, 0}, {0, -Size::topBar - 3 * Space::l}));
+    // Behind the ship, where the danger is: the top of the screen belongs to the prompts.
+    auto& sign = Hug(CardRow(warning, "Sign", Shape::glass).Pin(Anchor::bottom, {0, 0}, {0, Space::xl}));
     Icon(sign, "warning", Size::control, Palette::danger);
     auto& lines = Column(sign, "Lines", 0, Anchor::left);
-    Label(lines, "DEAD_ZONE_WARNING", Type::heading.In(Palette::danger).Left());
+    Label(lines, "DEAD_ZONE_WARNING", Type::heading.Left());
     Label(lines, "DEAD_ZONE_ADVICE", Type::body.Wrapped(false).Left());
 
     const auto blink = AnimationClip("Blink").Key("Sign", Animated::Scale, {{0, 1}, {0.15f, 1.08f}, {0.4f, 1}}).Loop();

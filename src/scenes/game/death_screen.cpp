@@ -1,6 +1,7 @@
 #include "scenes/game/game_scene.h"
 
 #include "game/flow/death_state.h"
+#include "scenes/game/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -34,6 +35,9 @@ Object& AddReviveOffer(DeathState& state, Object& body) {
     advert.OnClick(state, &DeathState::OnClickReviveWithAd);
     advert.GetRect().Sized(offerSize);
     state.hardReviveButton->GetRect().Sized(offerSize);
+    AddGuardedShortcut(*state.hardReviveButton, numberedKeys[0]);
+    AddGuardedShortcut(advert, numberedKeys[1]);
+    Spacer(offer, 0);
     auto& balance = Label(offer, "DEATH_BALANCE", Type::caption);
     state.balanceText = balance.GetObject().Get<LocalizedText>();
     return offer;
@@ -62,9 +66,10 @@ void BuildDeathScreen(GameScene& game) {
     state.cantReviveObject = AddReplayOffer(state, panel.body);
     state.cantEventReplayObject = Label(panel.body, "DEATH_NO_ENERGY").GetObject();
     Divider(panel.body, Palette::line);
-    state.exitButton = Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit")
-                           .OnClick(state, &DeathState::OnClickMainMenu)
-                           .GetObject();
+    auto& exit = Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit").OnClick(state, &DeathState::OnClickMainMenu);
+    AddShortcut(exit, {Key::Return, "KEY_ENTER", PadButton::Start, "PAD_START"});
+    state.exitButton = exit.GetObject();
+    Spacer(panel.body, 0);
     overlay.GetObject().SetActive(false);
 }
 

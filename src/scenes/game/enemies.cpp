@@ -7,6 +7,7 @@
 #include "enemies/enemy_templates.h"
 #include "framework/global_constants.h"
 #include "framework/pools/multi_pool.h"
+#include "game/world/world.h"
 #include "scenes/game/game_scene.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -30,6 +31,7 @@ EnemySpawner& BuildEnemySpawner(Object& root, Object& lanes) {
     for (int index = 0; index < EnemyPattern::laneCount; ++index) {
         Object& lane = lanes.AddChild("Lane" + std::to_string(index));
         lane.SetLocalPosition({GlobalConstants::EDGE_ROAD_LEFT + halfCube + static_cast<float>(index), halfCube, 0});
+        lane.Add<Game::SpawnLane>();
         spawner.spawnLanes.emplace_back(lane);
     }
     return spawner;

@@ -4,6 +4,7 @@
 #include "game/bonuses/bonus_activator.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/hud/hud_bonuses.h"
+#include "scenes/game/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -14,16 +15,9 @@ using namespace Theme;
 namespace {
 
 constexpr float buttonSize = 84;
-constexpr float hintHeight = 26;
 constexpr float iconSize = 40;
 constexpr float iconRowDepth = 106; ///< from the top of the screen: just below the score
 constexpr Color spentEmblem{0.3f, 0.32f, 0.4f, 0.95f};
-
-constexpr std::pair<Key, PadButton> shortcuts[]{{Key::Digit1, PadButton::West},
-                                                {Key::Digit2, PadButton::North},
-                                                {Key::Digit3, PadButton::East},
-                                                {Key::Digit4, PadButton::LeftShoulder},
-                                                {Key::Digit5, PadButton::RightShoulder}};
 
 BonusTimer& AddTimer(LayoutRect& button) {
     auto& timer = button.Add<BonusTimer>();
@@ -44,33 +38,23 @@ BonusTimer& AddTimer(LayoutRect& button) {
     return timer;
 }
 
-Object& AddHint(Object& button, std::string key) {
-    return Keycap(button, std::move(key), hintHeight).Pin(Anchor::bottom, {0, hintHeight}, {0, -hintHeight / 2});
-}
-
 BonusActivator& AddBonusButton(Object& panel, std::size_t slot) {
-    const std::size_t number = slot + 1;
-    auto& button = AddRect(panel, fmt::format("Bonus{}", number)).Sized(Vec2(buttonSize));
+    auto& button = AddRect(panel, fmt::format("Bonus{}", slot + 1)).Sized(Vec2(buttonSize));
     auto& activator = button.Add<BonusActivator>();
     activator.bonusTimer = AddTimer(button);
     activator.anim = button.Add<ClipPlayer>(AnimationClip::Load("hud_bump"));
     Pressable(button, Shape::hexagon).OnClick(activator, &BonusActivator::ActivateBonus);
 
-    auto& shortcut = button.Add<BonusShortcut>();
-    shortcut.activator = activator;
-    std::tie(shortcut.key, shortcut.padButton) = shortcuts[slot];
-    shortcut.keyHint = AddHint(button, fmt::format("KEY_BONUS_{}", number));
-    shortcut.padHint = AddHint(button, fmt::format("PAD_BONUS_{}", number));
-    shortcut.padHint->SetActive(false);
+    AddShortcut(button, numberedKeys[slot]).onPressed.Connect(activator, &BonusActivator::ActivateBonus);
     return activator;
 }
 
 void AddBonusButtons(Object& hud) {
     auto& common = hud.Add<HUD_BonusCommon>();
     auto& panel = Row(hud, "BonusPanel", 0, Anchor::right);
-    panel.Pin(Anchor::bottomRight, {buttonSize * std::size(shortcuts), buttonSize},
+    panel.Pin(Anchor::bottomRight, {buttonSize * std::size(numberedKeys), buttonSize},
               {-Space::m, Space::screen + Space::s});
-    for (std::size_t slot = 0; slot < std::size(shortcuts); ++slot)
+    for (std::size_t slot = 0; slot < std::size(numberedKeys); ++slot)
         common.bonusActivators.emplace_back(AddBonusButton(panel, slot));
     common.bonusPanelAnimation = Appear(panel, Entrance::FromBelow);
     panel.GetObject().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "framework/settings.h"
 #include "game/flow/game_state.h"
+#include "scenes/game/shortcuts.h"
 #include "scenes/menu/shared_panels.h"
 #include "scenes/theme/theme.h"
 
@@ -33,9 +34,10 @@ void BuildPauseScreen(GameScene& game) {
     Theme::Button(panel.body, "Options", "OPTIONS_TITLE", "settings").OnClick(state, &PauseState::OnClickOptions);
     if (Settings::Current().developerTools)
         Theme::Button(panel.body, "Debug", "DEBUG_BUTTON", "warning").OnClick(state, &PauseState::OnClickDebug);
-    state.exitButton = DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit")
-                           .OnClick(state, &PauseState::OnClickMainMenu)
-                           .GetObject();
+    auto& exit = DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit").OnClick(state, &PauseState::OnClickMainMenu);
+    AddGuardedShortcut(exit, {Key::Backspace, "KEY_BACKSPACE", PadButton::East, "PAD_BONUS_3"});
+    state.exitButton = exit.GetObject();
+    Spacer(panel.body, 0);
     Divider(panel.body, Palette::line);
     AddKeyLegend(panel.body);
     overlay.GetObject().SetActive(false);

@@ -52,6 +52,9 @@ void AddNearMissZones(Object& ship, const AssetNode& tuning) {
 ShipPrefabsLoader& AddModel(Object& ship, const AssetNode& tuning) {
     Object& model = ship.AddChild("Model");
     model.Add<FlightFeeling>(tuning["flightFeeling"]);
+    auto& bars = model.Add<HandleBars>();
+    bars.steeringGear = model;
+    bars.steeringGearRotation = tuning.Get<float>("steeringGearRotation");
     auto& loader = model.Add<ShipPrefabsLoader>();
     loader.shipBlackboard = ShipBlackboard::Shipped();
     return loader;

@@ -34,7 +34,10 @@ void AddSpotLight(GameScene& game, const AssetNode& tuning) {
 }
 
 void AddWreck(GameScene& game) {
-    Object& sparks = game.ship->AddChild("Wreck");
+    // Not the ship's child, whose roll would tip the sparks over.
+    Object& holder = game.scene.AddObject("Wreck");
+    holder.Add<FollowThePlayer>().player = game.ship;
+    Object& sparks = holder.AddChild("Sparks");
     sparks.SetActive(false);
     sparks.Add<ParticleSystem>("crash");
     game.ship->Get<PlayerCrash>().particleSystemObject = sparks;

@@ -20,12 +20,16 @@ ReactorParticle& AddReactor(Object& ship, const AssetNode& model, const AssetNod
     reactor.brakeReactorValue = tuning.Get<float>("brakeReactorValue");
     reactor.maxReactorValue = tuning.Get<float>("maxReactorValue");
     reactor.color = model.Get<Gradient>("exhaust");
+    const Quat astern = LookRotation(-Axis::forward);
     for (const Vec3& nozzle : model.Get<std::vector<Vec3>>("nozzles")) {
         Object& exhaust = object.AddChild("Exhaust");
         exhaust.SetLocalPosition(nozzle);
-        exhaust.SetLocalRotation(LookRotation(-Axis::forward));
+        exhaust.SetLocalRotation(astern);
         reactor.particleSystems.emplace_back(exhaust.Add<ParticleSystem>("reactor"));
     }
+    auto& orientator = object.Add<ReactorParticleOrientator>();
+    orientator.reactor = reactor;
+    orientator.orientationOffset = ToEuler(astern);
     return reactor;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/new_dialog_box.h"
 
+#include "engine/input/input.h"
 #include "framework/localization/localized_text.h"
 #include "ui/panels/halcyn_floating_panel.h"
 
@@ -7,6 +8,7 @@ namespace Morvale::Halcyn::UI {
 
 void NewDialogBox::Show(const NewDialogBoxes::DialogBoxCustom& request) {
     shown = request;
+    shownFrame = Time::FrameCount();
     GetObject().SetActive(true);
     localizedMessageText->UpdateKey(request.text, request.forcedArgs);
     SetButton(request.type);
@@ -33,6 +35,12 @@ void NewDialogBox::SetButton(DialogType type) {
     if (waitingSign)
         waitingSign->SetActive(type == DialogType::WAITING);
     panel.Refresh();
+}
+
+void NewDialogBox::OnLateFrame() {
+    const bool pressed = Input::Pressed(Key::Return) || Input::Pressed(PadButton::South);
+    if (pressed && shown.type == DialogType::OK && shownFrame != Time::FrameCount())
+        OnClickOk();
 }
 
 void NewDialogBox::Close() {

@@ -23,11 +23,15 @@ public:
     void OnClickOk() { Answer(shown.onOK, shown.closeOnYes); }
     void OnClickCancel() { Answer(shown.onCancel, shown.closeOnNo); }
 
+    /// Enter or a controller's button 0 dismisses a plain message; late, so that nothing behind it takes the same key.
+    void OnLateFrame() override;
+
 private:
     /// By value: closing replaces `shown`.
     void Answer(NewDialogBoxes::Action action, bool close);
 
     NewDialogBoxes::DialogBoxCustom shown;
+    std::int64_t shownFrame = 0; ///< the key that brought it up must not dismiss it
 };
 
 } // namespace Morvale::Halcyn::UI

@@ -87,6 +87,25 @@ TEST_P(EveryBonusTest, LastsItsDurationAcrossAPauseThenCoolsDown) {
     EXPECT_TRUE(InForce(type));
 }
 
+TEST_P(EveryBonusTest, FiredAgainStartsOverAndLeavesNothingBehind) {
+    const BonusType type = GetParam();
+    const float duration = Timer(type).Duration();
+    const float handling = ControlValues::maneuverability().maxLateralAcceleration;
+    const int& expired = Count(Event::OnBonusExpired);
+
+    Fire(type);
+    Driver().Seconds(duration / 2);
+    InvokeUnmanaged(Event::OnBonusActivated, type);
+    Driver().Seconds(duration - 0.3);
+    EXPECT_TRUE(InForce(type));
+    Driver().Seconds(0.6);
+    EXPECT_FALSE(InForce(type));
+    EXPECT_EQ(expired, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(ControlValues::maneuverability().maxLateralAcceleration.Get(), handling);
+    EXPECT_TRUE(std::ranges::empty(The<BonusValues>().GetObject().Children()));
+}
+
 TEST_P(EveryBonusTest, KeepsItsTimeFromTheDeadZoneToTheRevive) {
     const BonusType type = GetParam();
     const int& expired = Count(Event::OnBonusExpired);
@@ -107,7 +126,7 @@ TEST_F(BonusTest, KeysAndPadFireTheirSlotsOnlyWhileTheShipFlies) {
     const int& fired = Count(Event::OnBonusActivated);
     Play("click Pause\nuntil PauseState 1\nkey press 1\nframes 2\nclick Resume\nuntil GameState 1");
     HitAnEnemy();
-    Play("key press 1\nuntil DeathState 5\nseconds 1\nkey press 1\nframes 2");
+    Play("key press 1\nuntil DeathState 5\nseconds 1\nkey press 4\nframes 2");
     EXPECT_EQ(fired, 0);
 
     Revive();

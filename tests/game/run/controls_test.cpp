@@ -8,6 +8,7 @@
 #include "game/controls/touch_areas.h"
 #include "game/ship/player.h"
 #include "game/ship/ship_blackboard.h"
+#include "game/ship/ship_companions.h"
 #include "support/engine_test.h"
 #include "support/run_test.h"
 
@@ -101,16 +102,18 @@ TEST_F(Controls, EverySchemeSteersBothWaysAndBrakes) {
         {InputMode::gyro, "tilt -30", "tilt 30", "tilt 1", "pointer down 0 0.3 0.6", "pointer up 0 0.3 0.6"},
         {InputMode::controller, "axis -1", "axis 1", "axis 0", "button down", "button up"},
     };
-    StartSafeStage();
     for (const Case& scheme : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", ToString(scheme.mode), scheme.left));
-        SwitchTo(scheme.mode);
+        Quit();
+        StartSafeStage(
+            fmt::format("patch /globalStats/<OptionControl>k__BackingField/value {}", static_cast<int>(scheme.mode)));
         const auto after = [&](const char* input) {
             Play(input);
             Play("frames 12");
             return The<ControlModel>().Value();
         };
         EXPECT_NEAR(after(scheme.left), -0.4, 1e-3);
+        EXPECT_LT(ShipX(), -0.5);
         EXPECT_NEAR(after(scheme.right), 0.4, 1e-3);
         EXPECT_EQ(after(scheme.centre), 0);
         after(scheme.brake);
@@ -198,6 +201,39 @@ TEST_F(Controls, TheCameraFollowsALeftRollOnlyUpTo45Degrees) {
         scheme.follow.player->SetLocalEuler({0, 0, shipRoll});
         scheme.FollowSmoothly();
         EXPECT_NEAR(DeltaAngle(0, ToEuler(scheme.follow.rotation).z), cameraRoll, 0.01) << shipRoll;
+    }
+}
+
+TEST_F(Controls, TheDeveloperPanelFreezesTheTiltSchemesCameraAndRaisesTheStatPresets) {
+    StartSafeStage();
+    SwitchTo(InputMode::gyro);
+    const int& presets = Count(Event::OnHardStat);
+    const auto cameraRoll = [] { return DeltaAngle(0, The<ControlModel>().follow.camera->LocalEuler().z); };
+    const auto inThePanel = [&](const char* clicks) {
+        Play(fmt::format("key press Escape\nseconds 1\nclick Debug\nseconds 1\n{}\nclick Close\nseconds 1\n"
+                         "click Resume\nseconds 0.3",
+                         clicks));
+    };
+    Play("tilt 30");
+    inThePanel("click FixCamera\nclick HardStats");
+    const float frozen = cameraRoll();
+    Play("seconds 0.5");
+    EXPECT_EQ(cameraRoll(), frozen);
+    EXPECT_EQ(presets, 1);
+
+    inThePanel("click FixCamera\nclick GodMode");
+    EXPECT_LT(cameraRoll(), frozen - 2);
+    EXPECT_FALSE(AllStats::Global().godMode) << "the switch opened on the saved value";
+}
+
+TEST_F(Controls, TheModelTurnsItsNoseAndTheFollowersKeepUpWithoutRolling) {
+    StartSafeStage();
+    Play("key down Right\nframes 12");
+    EXPECT_GT(DeltaAngle(0, The<HandleBars>().steeringGear->LocalEuler().y), 3);
+    for (const Object* follower : {&The<FollowPlayer>().GetObject(), &The<FollowThePlayer>().GetObject(),
+                                   &The<DoNotRotate>().GetObject()}) {
+        EXPECT_NEAR(follower->Position().x, ShipX(), 0.1) << follower->name;
+        EXPECT_NEAR(DeltaAngle(0, follower->Euler().z), 0, 0.01) << follower->name;
     }
 }
 

@@ -1,12 +1,13 @@
 #include "data/difficulty/difficulty.h"
+#include "game/bonuses/bonus_values.h"
 #include "game/flow/death_state.h"
 #include "game/flow/game_state.h"
 #include "game/flow/loading_states.h"
-#include "game/ship/collision.h"
 #include "game/ship/player.h"
 #include "presentation/effects/halcyn_effects.h"
 #include "presentation/music/music_events.h"
 #include "support/run_test.h"
+#include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/panels/menu_transitions.h"
 
 #include <nlohmann/json.hpp>
@@ -90,7 +91,7 @@ TEST_F(Flow, AHitReportedJustAfterAPauseStillEndsTheRun) {
 TEST_F(Flow, ASlowMotionOutlastsAPauseOnlyWithItsBonus) {
     StartRun();
     for (const bool bonus : {true, false}) {
-        The<GameState>().slowmotionActive = [bonus] { return bonus; };
+        BonusValues::Values().slowmotionActive = bonus;
         Presentation::HalcynEffects::SlowmotionEffect(0.5f, -1);
         Play("frames 2\nkey press Escape\nframes 5\nkey press Escape\nframes 5");
         EXPECT_EQ(Time::Scale(), bonus ? 0.5f : 1);
@@ -110,7 +111,7 @@ TEST_F(Flow, AShieldOrGodModeTakesAHit) {
     StartRun();
     const int& shieldHits = Count(Event::OnShieldCollision);
     const int& broken = Count(Event::OnEnemyBump);
-    The<Collision>().shieldActive = [] { return true; };
+    BonusValues::Values().shieldActive = true;
     for (const bool god : {true, false}) {
         AllStats::Global().godMode = god;
         LayWallAhead();
@@ -139,6 +140,58 @@ TEST_F(Flow, AReviveNeedsItsPrice) {
     Play("until DeathState 2\nseconds 1\nexpect /buttons lacks \"Revive\"\nexpect /buttons has \"Close\"");
     death.OnClickReviveWithHard();
     Play("frames 2\nexpect /states has \"DeathState\"");
+}
+
+TEST_F(Flow, TheKeysOrAControllerAnswerTheDeathScreenButHammeringBuysNothing) {
+    struct Case {
+        const char *revive, *advert, *leave;
+    };
+    const Case cases[] = {{"key press 1", "key press 2", "key press Return"},
+                          {"button down West\nframes 1\nbutton up West", "button down North", "button down Start"}};
+    for (const auto& [revive, advert, leave] : cases) {
+        SCOPED_TRACE(revive);
+        const auto die = [&](int crystals) {
+            Quit();
+            StartRun();
+            AllStats::Global().HardCurrency = crystals;
+            HitAnEnemy();
+        };
+        die(100);
+        for (int press = 0; press < 15; ++press)
+            Play(fmt::format("{}\nkey press Space\nbutton down\nseconds 0.2\nbutton up", revive));
+        Play("expect /buttons has \"Revive\"\nseconds 1");
+        EXPECT_EQ(AllStats::Global().HardCurrency, 100);
+        Play(fmt::format("{}\nuntil GameState 0.1", revive));
+        EXPECT_EQ(AllStats::Global().HardCurrency, 100 - The<DeathState>().reviveCost);
+
+        die(0);
+        Play(fmt::format("until DeathState 2\nseconds 1\n{}\nframes 2\nexpect /states has \"DeathState\"", revive));
+        Play(fmt::format("{}\nuntil GameState 7", advert));
+
+        die(0);
+        Play(fmt::format("until DeathState 2\nseconds 1\n{}\nwithin 0.1 /states lacks \"DeathState\"", leave));
+    }
+}
+
+TEST_F(Flow, AMessageOverTheDeathScreenTakesTheKeysUntilItIsDismissed) {
+    StartRun();
+    HitAnEnemy();
+    Play("until DeathState 2\nseconds 1");
+    UI::NewDialogBoxes::ShowDialog("INGAME_GAMEOVER_ADFAILED");
+    Play("seconds 1\nkey press Escape\nkey press 1\nkey press Return\nframes 2\nexpect /buttons has \"Revive\"");
+}
+
+TEST_F(Flow, AKeyEndsAPausedRunButNotThroughTheOptions) {
+    StartRun();
+    Play("key press Escape\nseconds 1\nclick Options\nseconds 1\nkey press Backspace\nkey press Escape\nseconds 1");
+    Play("expect /buttons has \"EndRun\"\nkey press Backspace\nwithin 0.1 /states lacks \"PauseState\"");
+    Play("expect /states lacks \"GameState\"");
+}
+
+TEST_F(Flow, AHitInTheFrameOfAPauseEndsTheRun) {
+    StartSafeStage();
+    HalcynEvents::Subscribe(listener, Event::OnCrash, [] { The<GameState>().OnClickPause(); });
+    HitAnEnemy();
 }
 
 TEST_F(Flow, ARevivedRunIsSteeredAgainAndEndsAtItsNextCrash) {
