@@ -15,7 +15,7 @@ public:
     Ref<Collider> softPlayerCollider;
     float shockwaveSpeed = 0; ///< of a shield hit's wave
     float shockwaveMaxSize = 0;
-    float reviveGraceTime = 0;          ///< scaled seconds in which a revive's wave clears what touches the ship
+    float reviveGraceTime = 0; ///< scaled seconds in which a revive's wave clears what touches the ship
 
     static bool IsGod();
     void SetGodMode(bool godModeOn);

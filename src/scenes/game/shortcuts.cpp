@@ -12,7 +12,9 @@ constexpr float hintOverhang = 16;
 constexpr float guardTime = 0.5f;
 
 Object& AddHint(Object& button, std::string name) {
-    return Theme::Keycap(button, std::move(name), hintHeight).IgnoreLayout().Pin(Anchor::bottom, {0, hintHeight}, {0, -hintOverhang});
+    return Theme::Keycap(button, std::move(name), hintHeight)
+        .IgnoreLayout()
+        .Pin(Anchor::bottom, {0, hintHeight}, {0, -hintOverhang});
 }
 
 } // namespace

@@ -230,8 +230,8 @@ TEST_F(Controls, TheModelTurnsItsNoseAndTheFollowersKeepUpWithoutRolling) {
     StartSafeStage();
     Play("key down Right\nframes 12");
     EXPECT_GT(DeltaAngle(0, The<HandleBars>().steeringGear->LocalEuler().y), 3);
-    for (const Object* follower : {&The<FollowPlayer>().GetObject(), &The<FollowThePlayer>().GetObject(),
-                                   &The<DoNotRotate>().GetObject()}) {
+    for (const Object* follower :
+         {&The<FollowPlayer>().GetObject(), &The<FollowThePlayer>().GetObject(), &The<DoNotRotate>().GetObject()}) {
         EXPECT_NEAR(follower->Position().x, ShipX(), 0.1) << follower->name;
         EXPECT_NEAR(DeltaAngle(0, follower->Euler().z), 0, 0.01) << follower->name;
     }
