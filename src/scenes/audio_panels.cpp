@@ -1,10 +1,10 @@
 #include "scenes/audio_panels.h"
 
-#include "engine/input/input.h"
 #include "presentation/music/music_display.h"
 #include "presentation/sound/ship_sounds.h"
 #include "presentation/sound/ship_sounds_ui.h"
 #include "scenes/theme/theme.h"
+#include "scenes/tool_card.h"
 
 namespace Morvale::Halcyn::Scenes {
 namespace {
@@ -13,26 +13,6 @@ using namespace Presentation;
 
 constexpr Vec2 buttonSize{120, 36};
 constexpr float lineHeight = 22;
-
-class ShownByKey final : public Component {
-public:
-    ShownByKey(Key key, Object& panel) : key(key), panel(panel) {}
-
-    void OnFrame() override {
-        if (Input::Pressed(key))
-            panel->SetActive(!panel->ActiveSelf());
-    }
-
-private:
-    Key key;
-    Ref<Object> panel;
-};
-
-Object& HiddenCard(Object& screen, Vec2 side, float width) {
-    LayoutRect& card = Theme::Card(Theme::SafeArea(screen), "Panel", Theme::Shape::glass).Pin(side, {width, 0});
-    Theme::Hug(card, FitSides::Height).GetObject().SetActive(false);
-    return card;
-}
 
 Button& TextButton(Object& row, std::string name, std::string text = {}) {
     return MakeButton(AddRect(row, std::move(name)).Sized(buttonSize), Theme::Skin(), std::move(text));
@@ -107,7 +87,7 @@ ShipSoundsUI::SoundUI SourceRow(Object& card, const std::string& key) {
 void BuildMusicPanel(Scene& scene) {
     Object& screen = Theme::Screen(scene, "MusicPanel", Theme::Layer::Debug);
     Object& card = HiddenCard(screen, Anchor::right, 550);
-    screen.Add<ShownByKey>(Key::F2, card);
+    ShowByKey(card, Key::F2);
 
     auto& display = card.Add<MusicDisplay>();
     display.testMusic = MusicClip::Load("undertow"); // in compound time, so that all three eighths show

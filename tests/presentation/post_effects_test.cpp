@@ -182,6 +182,15 @@ TEST_F(PostEffects, TheReflectionMirrorsTheCameraAndFollowsTheScreen) {
     EXPECT_EQ(reflection.groundMaterial->GetTexture("_ReflectionTex"), nullptr);
 }
 
+TEST_F(PostEffects, TheRoadKeepsNoReflectionOfAnEarlierRun) {
+    VFXOptions::SwitchTierTo(VFXTier::high);
+    const MaterialPtr road = AddReflection().groundMaterial;
+    eye.Get<Camera>().onPreRender();
+    eye.Destroy();
+    Frames();
+    EXPECT_EQ(road->GetTexture("_ReflectionTex"), nullptr);
+}
+
 TEST_F(PostEffects, TheReflectionStaysOffAtTheLowTier) {
     VFXOptions::SwitchTierTo(VFXTier::low);
     const PlanarReflection& reflection = AddReflection();

@@ -1,6 +1,8 @@
 #include "interface_test.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/canvas/inspection.h"
+#include "scenes/audio.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
@@ -105,6 +107,25 @@ TEST_F(PanelStateTest, AnAnimatedPopupIgnoresThenSkipsThenClosesAtEveryShowing) 
     }
 }
 
+TEST_F(PanelStateTest, APopupGlitchesInAndItsButtonsAndClosingSound) {
+    Compose([] { Scenes::BuildAudioServices(ActiveScene()); });
+    auto& popup = NewPanel<SlowPopup>("Popup");
+    Compose([&] { Theme::Button(*popup.GetObject().FindDescendant("Body"), "Button", "COMMON_ON"); });
+    const auto heardAfter = [&](const std::function<void()>& action) {
+        action();
+        Frames(2);
+        const std::vector<std::string> heard = AudioSystem::Instance().Playing();
+        Seconds(2);
+        return heard;
+    };
+    const auto only = [](const char* sound) { return ElementsAre(testing::StartsWith(sound)); };
+    EXPECT_THAT(heardAfter([&] { popup.InvokeOnEnter(); }), only("glitch"));
+    EXPECT_FALSE(Theme::Panels(ActiveScene()).glitchEffect->GetObject().ActiveSelf());
+    EXPECT_THAT(heardAfter([&] { Click("Button"); }), only("button_minor"));
+    EXPECT_THAT(heardAfter([&] { popup.InvokeOnExit(); }), only("button_close"));
+    EXPECT_THAT(heardAfter([&] { popup.InvokeOnExit(); }), ElementsAre());
+}
+
 class Announcer final : public EventHandlerState {
 public:
     std::vector<bool> heard;
@@ -180,6 +201,14 @@ TEST_F(FrameTest, EveryFrameWhoseTitleChangedIsLaidOutAgain) {
     LocalizationManager::SwitchLanguage("french");
     Frames();
     EXPECT_GT(frames[1]->titleBar->titleBarCenter->Width(), english);
+}
+
+TEST_F(FrameTest, ItsLettersGrowOnANarrowScreen) {
+    auto& frame = NewFrame({800, 300});
+    const float wide = frame.titleProperties.text->fontSize;
+    runtime->SetScreenSize({1024, 768});
+    Frames(2);
+    EXPECT_GT(frame.titleProperties.text->fontSize, wide);
 }
 
 TEST_F(InterfaceTest, ABarButtonClicksOnlyOnceItIsBound) {

@@ -45,6 +45,26 @@ TEST_F(InterfaceTest, ButtonsClickAndVibrateOnlyOnAReleaseInside) {
     exercise(Named("Styled").Get<HalcynButton>());
 }
 
+TEST_F(InterfaceTest, AChildPressesItsButtonButADragOnlyLetsItGo) {
+    Compose([&] {
+        Object& button = Theme::Button(screen, "Button", "COMMON_ON", "play").GetObject();
+        AddRect(button, "Tab").Pin(Anchor::top, Vec2(40), {0, 60}).Add<HalcynButtonCustomEventTrigger>();
+    });
+    auto& button = Named("Button").Get<HalcynButton>();
+    EXPECT_EQ(button.iconImage->sprite, Theme::IconSprite("play"));
+    int clicks = 0;
+    button.OnClick(listener, [&] { ++clicks; });
+    Click("Tab");
+    EXPECT_EQ(clicks, 1);
+
+    auto& trigger = Named("Tab").Get<HalcynButtonCustomEventTrigger>();
+    trigger.OnPointerDown({});
+    trigger.OnPointerUp({.dragging = true});
+    trigger.OnPointerEnter({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.buttonImage->sprite, button.buttonNormalSprite);
+}
+
 TEST_F(InterfaceTest, AButtonsIconAndTextFollowItsState) {
     Compose([&] { Theme::PriceButton(screen, "Buy", HalcynButton::Icon::soft, "COMMON_ON"); });
     auto& button = Named("Buy").Get<HalcynButton>();
@@ -214,6 +234,17 @@ TEST_P(ScrollListTest, ASliderAndTheListFollowEachOther) {
     EXPECT_NEAR(slider.Value(), list.horizontal ? 1 : 0, 1e-4f);
 }
 
+TEST_F(InterfaceTest, AListIsDraggedByItsBar) {
+    Compose([&] { Theme::RecyclingList(screen, "List").GetRect().Sized(Vec2(500)); });
+    auto& list = Named("List").Get<DynamicScrollRect>();
+    list.Init<NumberedRow>([](Object& row) { row.Add<NumberedRow>(); }, 100.0f, 1000);
+    Frames(2);
+    Press(CentreOf("ScrollGrip"));
+    EXPECT_TRUE(list.IsVisible(500));
+    Hover(corner);
+    EXPECT_TRUE(list.IsVisible(999));
+}
+
 INSTANTIATE_TEST_SUITE_P(Axes, ScrollListTest, testing::Values(Orientation::Vertical, Orientation::Horizontal));
 
 class CurrencyBarTest : public InterfaceTest {
@@ -288,6 +319,19 @@ TEST_F(CurrencyBarTest, AddButtonsAskForTheirCurrencyAndHideUnderAPanel) {
     EXPECT_THAT(Buttons(), ElementsAre());
 }
 
+TEST_F(CurrencyBarTest, InARunItShowsOnRequestAndWithoutItsAddButtons) {
+    Compose([&] { bar = Theme::InGameCurrencyBar(ActiveScene()); });
+    for (const int gems : {120, 45}) {
+        EXPECT_THAT(Inspection::VisibleTexts(), ElementsAre());
+        AllStats::Global().SoftCurrency = gems;
+        InGameCurrenciesActivator::Show();
+        Seconds(1);
+        EXPECT_THAT(Inspection::VisibleTexts(), Contains(std::to_string(gems)));
+        EXPECT_THAT(Buttons(), ElementsAre());
+        InGameCurrenciesActivator::Hide();
+    }
+}
+
 TEST_F(InterfaceTest, TheBadgeFollowsTheLevelUnlessItIsForced) {
     Compose([&] { Theme::LevelBadge(screen); });
     Object& badge = Named("LevelBadge");
@@ -314,11 +358,16 @@ TEST_F(InterfaceTest, FittersFollowTheScreenAndOtherRectangles) {
     auto& scaling = leader.Add<ScaleFitter>();
     scaling.scale = Curve::Linear(1, 1, 2, 3);
     scaling.invertX = true;
+    auto& placing = leader.Add<PositionFitter>();
+    placing.rectTransform = leader;
+    placing.positionX = Curve::Linear(1, 0, 2, 100);
+    placing.positionY = Curve::Constant(-8);
     Frames();
     runtime->SetScreenSize({1200, 800});
     Frames();
     EXPECT_EQ(follower.Size(), Vec2(205, 40));
     EXPECT_EQ(leader.GetObject().LocalScale(), Vec3(-2, 2, 2));
+    EXPECT_EQ(leader.AnchoredPosition(), Vec2(50, -8));
 }
 
 TEST_F(InterfaceTest, AnAnimationPlayerCountsItsClipOnTheGameTick) {
@@ -331,6 +380,27 @@ TEST_F(InterfaceTest, AnAnimationPlayerCountsItsClipOnTheGameTick) {
     for (int tick = 0; tick < Time::framesPerSecond; ++tick)
         HalcynEvents::InvokeGameUpdate();
     EXPECT_EQ(ends, 1);
+
+    auto& player = rect.GetObject().Get<AnimationPlayer>();
+    player.PlayBackwards("Show");
+    EXPECT_EQ(player.animation->State("Show").speed, -1);
+    for (int tick = 0; tick < Time::framesPerSecond; ++tick)
+        HalcynEvents::InvokeGameUpdate();
+    EXPECT_FALSE(player.animation->IsPlaying());
+    EXPECT_EQ(player.animation->State("Show").speed, 1);
+}
+
+TEST_F(InterfaceTest, AnAnimatorSetToScaledTimeWaitsOutAPause) {
+    Compose([&] {
+        auto& rect = AddRect(screen, "Animated");
+        rect.Add<Animator>().AddState(AnimationClip("Show", 0.5f));
+        rect.Add<AnimatorUpdateModeSetter>().updateMode = UpdateMode::Scaled;
+    });
+    for (const float scale : {0.0f, 1.0f}) {
+        Time::SetScale(scale);
+        Seconds(1);
+        EXPECT_EQ(Named("Animated").Get<Animator>().Finished(), scale > 0);
+    }
 }
 
 } // namespace

@@ -5,9 +5,43 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
 namespace Engine {
 
+namespace {
+
+/// While it lives, whatever is written to standard error is lost.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (original >= 0 && sink >= 0)
+            dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    ~MutedStandardError() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+
+private:
+    int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+} // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
+    // The sound servers' libraries complain of each device that they try in vain, and have no common switch for it.
+    // Whoever asks for OpenAL's log still gets it all.
+    std::optional<MutedStandardError> muted;
+    if (!std::getenv("ALSOFT_LOGLEVEL"))
+        muted.emplace();
+
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return Open(alcOpenDevice(nullptr), attributes);
 }

@@ -5,6 +5,12 @@
 
 namespace Morvale::Halcyn::Presentation {
 
+namespace {
+
+constexpr std::string_view reflectionProperty = "_ReflectionTex";
+
+} // namespace
+
 PlanarReflectionVFX PlanarReflectionVFX::Read(const AssetNode& node) {
     PlanarReflectionVFX effect;
     effect.dontRenderOnLow = node.Get<bool>("dontRenderOnLow");
@@ -28,7 +34,7 @@ void PlanarReflectionVFX::RenderReflection(Camera& reflectionCamera, Material& g
     if (renders)
         reflectionCamera.Render();
     // Without this, a switch to the low tier would leave the last reflection frozen on the road.
-    groundMaterial.SetTexture("_ReflectionTex", renders ? reflectionCamera.target : nullptr);
+    groundMaterial.SetTexture(reflectionProperty, renders ? reflectionCamera.target : nullptr);
 }
 
 void PlanarReflection::PollIfEnabled(VFXTier tier) {
@@ -65,6 +71,8 @@ void PlanarReflection::OnPreRender() {
 void PlanarReflection::OnDestroy() {
     if (reflectionCamera)
         reflectionCamera->target = nullptr;
+    // The material outlives the scene, and a later run would show this one's last reflection.
+    groundMaterial->SetTexture(reflectionProperty, nullptr);
 }
 
 } // namespace Morvale::Halcyn::Presentation

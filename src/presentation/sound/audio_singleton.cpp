@@ -12,24 +12,28 @@ void Apply(std::string_view parameter, float volume) {
 
 } // namespace
 
+GlobalStats& AudioSingleton::Global() {
+    return AllStats::Global();
+}
+
 void AudioSingleton::SetMasterVolume(float value) {
-    AllStats::Global().MasterVolume = value;
+    Global().MasterVolume = value;
     Apply("MasterVolume", value);
 }
 
 void AudioSingleton::SetMusicVolume(float value) {
-    AllStats::Global().MusicVolume = value;
+    Global().MusicVolume = value;
     Apply("MusicVolume", value);
 }
 
 void AudioSingleton::SetSFXVolume(float value) {
-    AllStats::Global().SFXVolume = value;
+    Global().SFXVolume = value;
     Apply("SFXVolume", value);
 }
 
 void AudioSingleton::LoadVolumes() {
-    Apply("MusicVolume", AllStats::Global().MusicVolume);
-    Apply("SFXVolume", AllStats::Global().SFXVolume);
+    Apply("MusicVolume", Global().MusicVolume);
+    Apply("SFXVolume", Global().SFXVolume);
 }
 
 float AudioSingleton::ConvertNormalizedToDB(float value) {

@@ -4,11 +4,17 @@
 #include "framework/prelude.h"
 #include "framework/singleton.h"
 
+namespace Morvale::Halcyn::Data {
+class GlobalStats;
+}
+
 namespace Morvale::Halcyn::Presentation {
 
 /// Keeps the mixer in step with the profile's volumes, which run from 0 to 1.
 class AudioSingleton final : public Singleton<AudioSingleton> {
 public:
+    static GlobalStats& Global();
+
     // Each stores the value in the profile, then applies it.
     static void SetMasterVolume(float value);
     static void SetMusicVolume(float value);

@@ -3,12 +3,14 @@
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "framework/layers.h"
+#include "framework/settings.h"
 #include "game/ship/ship_prefabs_loader.h"
 #include "presentation/effects/crash_screen_effects.h"
 #include "presentation/effects/planar_reflection.h"
 #include "presentation/effects/ship_animations.h"
 #include "presentation/effects/speed_visuals.h"
 #include "presentation/effects/vfx_options.h"
+#include "scenes/game/picture_panel.h"
 #include "scenes/looks/sky.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -83,6 +85,8 @@ void BuildCamera(GameScene& game) {
     AddEntry(game, looks["entry"]);
     AddReflection(game, looks["reflection"]);
     AddSpeedLines(game, looks["speedLines"]);
+    if (Settings::Current().developerTools)
+        BuildPicturePanel(camera);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -9,6 +9,7 @@
 #include "game/ship/ship_colliders.h"
 #include "game/ship/ship_companions.h"
 #include "presentation/effects/ship_animations.h"
+#include "presentation/effects/sprite_visuals.h"
 #include "presentation/effects/tutorial_visuals.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -49,6 +50,7 @@ void AddFlash(Object& parent, const std::string& material, Color color) {
     Object& flash = parent.AddChild("Flash");
     flash.SetLocalScale(Vec3(0));
     flash.Add<SpriteRenderer>(material, color);
+    flash.Add<BillboardEffect>();
 }
 
 void AddNearMissFlashes(Object& ship, Color color) {

@@ -61,7 +61,7 @@ HalcynButton& MakeButton(Object& parent, std::string name, std::string key, std:
     Dress(button, fill);
 
     if (!icon.empty())
-        button.SetIcon(IconSprite(icon));
+        root.Add<UI::HalcynButtonSpriteSetter>().normalSprite = IconSprite(icon);
     button.SetText(std::move(key));
     button.Refresh();
     return button;

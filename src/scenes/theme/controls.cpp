@@ -26,6 +26,18 @@ void Localize(RichText& text, std::string key) {
     text.GetObject().Add<LocalizedText>(std::move(key));
 }
 
+/// Lets the pointer drag the list by its bar. The list's own indicator stands in for the slider's handle.
+void AddScrollGrip(ScrollView& list) {
+    auto& grip = AddRect(list.GetObject(), "ScrollGrip").Dock(Anchor::right, scrollBarRoom.right);
+    auto& slider = grip.Add<Engine::Slider>();
+    slider.orientation = Orientation::Vertical;
+    slider.handle = AddRect(grip, "Handle");
+    slider.SetValueSilently(1);
+    auto& coupling = grip.Add<UI::SliderScrollBar>();
+    coupling.scrollRect = list;
+    coupling.slider = slider;
+}
+
 } // namespace
 
 WidgetSkin Skin() {
@@ -145,6 +157,7 @@ UI::DynamicScrollRect& RecyclingList(Object& parent, std::string name) {
     auto& bar = AddRect(root, "ScrollBar").Dock(Anchor::right, Space::xs);
     list.indicator = Plate(bar, "Indicator", Shape::chip, Palette::accent.WithAlpha(0.45f));
     list.indicator->SetEnabled(false);
+    AddScrollGrip(list);
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/panels/halcyn_fp_bars.h"
 #include "ui/panels/halcyn_fp_event_handler.h"
 #include "ui/widgets/button_feedback.h"
+#include "ui/widgets/fitters.h"
 
 namespace Morvale::Halcyn::Scenes::Theme {
 
@@ -97,7 +98,6 @@ void AddTitleBar(HalcynFloatingPanel& frame, HalcynFPEventAggregator& clicks) {
 
     frame.titleBar = bar;
     frame.titleProperties.text = BarLabel(rect, "Title", Type::title);
-    frame.titleProperties.fontSizeMultiplier = 1.27f;
     frame.titleProperties.minWidth = 150;
 }
 
@@ -199,7 +199,20 @@ void AddBottomBar(HalcynFloatingPanel& frame, HalcynFPEventAggregator& clicks) {
     frame.bottomBar = bar;
 }
 
+/// The canvas is drawn smaller on a narrow screen, which slightly larger letters make up for.
+void FitFontsToScreen(HalcynFloatingPanel& frame) {
+    constexpr float titleScale = 1.27f, narrowGain = 1.08f;
+    auto& fitter = frame.GetObject().Add<HalcynFPFontSizeFitter>();
+    fitter.panel = frame;
+    fitter.titleFontSizeByRatio = ByScreenShape(titleScale * narrowGain, titleScale);
+    fitter.buttonFontSizeByRatio = ByScreenShape(narrowGain, 1);
+}
+
 } // namespace
+
+Curve ByScreenShape(float narrow, float wide) {
+    return Curve::Linear(4.0f / 3, narrow, 16.0f / 9, wide);
+}
 
 HalcynFloatingPanel& Frame(Object& parent) {
     auto& rect = AddRect(parent, "Frame").IgnoreLayout();
@@ -211,6 +224,7 @@ HalcynFloatingPanel& Frame(Object& parent) {
     AddMiddleBar(frame);
     AddTitleBar(frame, clicks);
     AddBottomBar(frame, clicks);
+    FitFontsToScreen(frame);
     return frame;
 }
 

@@ -8,6 +8,8 @@
 #include "ui/dialogs/new_dialog_box.h"
 #include "ui/dialogs/quick_loading_handler.h"
 #include "ui/panels/halcyn_fp_bars.h"
+#include "ui/widgets/animation_widgets.h"
+#include "ui/widgets/fitters.h"
 
 namespace Morvale::Halcyn::Scenes::Theme {
 
@@ -78,7 +80,7 @@ Animator& AddPanelAnimator(LayoutRect& root, AnimationClip open) {
         .OnTrigger("Skip", "Skipped", "Open");
 
     auto& group = root.Add<CanvasGroup>();
-    animator.OnEvent("Opening").Connect(group, [&group] { group.blocksPointer = true; });
+    root.Add<UI::EnableEvent>().onActivated.Connect(group, [&group] { group.blocksPointer = true; });
     animator.OnEvent("Closing").Connect(group, [&group] { group.blocksPointer = false; });
     return animator;
 }
@@ -115,13 +117,35 @@ void AddGlitch(UI::FloatingPanelParent& panels, Object& canvas) {
     panels.glitchEffect = animator;
 }
 
+/// Lifts a small window off the dimmed picture. It must be added first, to lie behind the window.
+UI::ContentSizeFitterFollower& AddHalo(Object& overlay) {
+    auto& halo = Plate(overlay, "Halo", Shape::glow, Palette::steel.WithAlpha(0.3f)).GetRect().Sized({0, 0});
+    auto& follower = halo.Add<UI::ContentSizeFitterMultFollower>();
+    follower.multipliers = {1.7f, 2.4f};
+    return follower;
+}
+
+/// The room above and below the message opens out with the panel.
+void Unfold(const FramedPanel& panel) {
+    auto& margins = panel.body.Add<UI::LayoutPaddingAnimator>();
+    margins.layout = panel.body.GetObject().Get<VerticalLayout>();
+    margins.left = margins.right = RoundToInt(Space::s);
+    panel.animator.OnValue("Room").Connect(
+        margins, [&margins](float room) { margins.top = margins.bottom = RoundToInt(room); });
+}
+
 UI::NewDialogBox& AddDialogBox(Object& canvas) {
     constexpr float spinnerSize = 40;
     auto& overlay = Overlay(canvas, "Dialog");
     overlay.GetObject().SetActive(false);
-    const FramedPanel panel =
-        Panel(overlay, "DialogPanel", {}, {.size = {600, 0}, .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}}});
-    panel.body.GetObject().Get<VerticalLayout>().padding = {Space::s, Space::m};
+    auto& halo = AddHalo(overlay);
+    const FramedPanel panel = Panel(
+        overlay, "DialogPanel", {},
+        {.size = {600, 0},
+         .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}},
+         .intro = AnimationClip().Key("Room", Animated::Value, {{0, Space::xs}, {openSeconds, Space::m, Ease::Out}})});
+    halo.toFollow = panel.root;
+    Unfold(panel);
 
     auto& box = overlay.Add<UI::NewDialogBox>();
     box.halcynPanel = panel.frame;
@@ -138,12 +162,24 @@ UI::NewDialogBox& AddDialogBox(Object& canvas) {
 UI::QuickLoadingWindow& AddQuickLoadingWindow(Object& canvas) {
     auto& overlay = Overlay(canvas, "QuickLoading");
     overlay.GetObject().SetActive(false);
+    auto& halo = AddHalo(overlay);
     auto& card = Hug(Row(overlay, "Window", Space::m, Anchor::center, {sidePadding, Space::l}).Sized({0, 0}));
+    halo.toFollow = card;
     card.Add<Image>(Shape::solid, Palette::ink);
     Plate(card, "Border", Shape::outline, Palette::steel);
     Spinner(card, Size::control);
     Label(card, "COMMON_PLEASE_WAIT", Type::button);
     return overlay.Add<UI::QuickLoadingWindow>();
+}
+
+void GlitchWhileOpening(const FramedPanel& panel, UI::FloatingPanel& state) {
+    auto& start = panel.root.Add<UI::AnimationEventTransmitter>();
+    panel.animator.OnEvent("Opening").Connect(start, &UI::AnimationEventTransmitter::OnAnimEvent);
+    start.onAnimevent.Connect(state, &UI::FloatingPanel::SetEffectActive);
+
+    auto& end = panel.root.Add<UI::AnimationEventTransmitter2>();
+    panel.animator.OnEvent("Settled").Connect(end, &UI::AnimationEventTransmitter2::OnAnimEvent2);
+    end.onAnimevent.Connect(state, &UI::FloatingPanel::SetEffectInactive);
 }
 
 } // namespace
@@ -153,6 +189,8 @@ FramedPanel Panel(Object& parent, std::string name, std::string titleKey, PanelO
     auto& frame = Frame(root);
     frame.titleBarStyle = TitleStyleFor(!titleKey.empty(), options.heading, options.closable.value_or(false));
     frame.titleProperties.SetText(std::move(titleKey));
+    if (options.heading == Heading::Plate)
+        frame.bottomBarStyle = BottomStyle::overlay;
     SetButtons(frame, options.buttons);
 
     const float top = frame.titleBarStyle == TitleStyle::style0 ? Space::l : frameUnit + Space::m + Space::xs;
@@ -202,10 +240,8 @@ void Detail::WireModal(Scene& scene, const FramedPanel& panel, UI::FloatingPanel
     AddFloatingPanel(scene, state);
     panel.frame.onClickClose.Connect(state, &UI::FloatingPanel::TryClose);
     panel.animator.OnEvent("Closed").Connect(state, &UI::FloatingPanel::Deactivate);
-    if (dynamic_cast<UI::Popup*>(&state)) {
-        panel.animator.OnEvent("Opening").Connect(state, &UI::FloatingPanel::SetEffectActive);
-        panel.animator.OnEvent("Settled").Connect(state, &UI::FloatingPanel::SetEffectInactive);
-    }
+    if (dynamic_cast<UI::Popup*>(&state))
+        GlitchWhileOpening(panel, state);
     if (auto* popup = dynamic_cast<UI::AnimatedPopup*>(&state)) {
         popup->panelAnimator = panel.animator;
         panel.animator.OnEvent("Done").Connect(*popup, &UI::AnimatedPopup::SetDone);

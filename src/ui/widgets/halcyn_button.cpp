@@ -126,7 +126,9 @@ void HalcynButton::OnPointerUp(const Pointer&) {
 }
 
 void HalcynButtonCustomEventTrigger::OnPointerUp(const Pointer& pointer) {
-    if (!pointer.dragging)
+    if (pointer.dragging)
+        myButton->OnEvent(false, false); // or it would look held from now on
+    else
         myButton->OnPointerUp(pointer);
 }
 
