@@ -170,7 +170,12 @@ protected:
         return shown;
     }
 
-    DynamicScrollRect& list = Theme::RecyclingList(screen, "List");
+    DynamicScrollRect& NewList() {
+        Build([&] { Theme::RecyclingList(screen, "List"); });
+        return Named("List").Get<DynamicScrollRect>();
+    }
+
+    DynamicScrollRect& list = NewList();
 };
 
 TEST_P(ScrollListTest, AJumpAcrossAHugeListRedrawsEachViewOnce) {

@@ -4,6 +4,7 @@
 #include "game/world/dead_zone_effect.h"
 #include "game/world/world.h"
 #include "scenes/theme/theme.h"
+#include "ui/widgets/animation_widgets.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -42,6 +43,7 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
                                  .AddState(blink)
                                  .OnFlag(std::string(Game::DeadZoneEffect::animWarningKey), true, "Blink")
                                  .OnFlag(std::string(Game::DeadZoneEffect::animWarningKey), false, "Idle");
+    warning.Add<UI::AnimatorUpdateModeSetter>().updateMode = UpdateMode::Scaled; // still while the run is paused
 }
 
 /// A glow on the road, behind the ship.

@@ -33,8 +33,8 @@ Control& Lowered(Control& control) {
     return control;
 }
 
-Slider& SliderLine(Object& card, const std::string& name, float most = 1) {
-    return Lowered(Theme::Slider(Line(card, name), name)).SetRange(0, most);
+Slider& SliderLine(Object& card, const std::string& name, float most = 1, float least = 0) {
+    return Lowered(Theme::Slider(Line(card, name), name)).SetRange(least, most);
 }
 
 Toggle& Checkbox(Object& row, const std::string& name) {
@@ -59,8 +59,7 @@ void AddRoadControls(Object& card, const PlanarReflection& reflection) {
     controls.reflectionCamera = reflection.reflectionCamera;
     controls.strength = SliderLine(card, "STRENGTH");
     controls.brightness = SliderLine(card, "BRIGHTNESS", mostGain);
-    controls.farClip = SliderLine(card, "REACH", mostGain * reflection.reflectionCamera->farClip);
-    controls.farClip->SetRange(1, controls.farClip->MaxValue());
+    controls.farClip = SliderLine(card, "REACH", mostGain * reflection.reflectionCamera->farClip, 1);
     controls.emission = SliderLine(card, "EMISSION", mostGain);
     controls.red = SliderLine(card, "RED");
     controls.green = SliderLine(card, "GREEN");

@@ -8,6 +8,7 @@
 #include "menus/widgets/main_menu_common.h"
 #include "scenes/menu/menu_widgets.h"
 #include "scenes/menu/ship_carousel.h"
+#include "ui/widgets/fitters.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -22,6 +23,19 @@ constexpr float gap = Space::s + Space::xs;
 LayoutRect& SideColumn(Object& screen, std::string name, Vec2 side) {
     auto& column = Column(screen, std::move(name), gap, Anchor::bottom);
     return column.Dock(side, sideColumnWidth, {Space::screen, Space::screen, Size::topBar, Space::screen});
+}
+
+/// A narrow screen has more sky, of which the logo takes its share.
+void AddLogo(Object& screen) {
+    constexpr Vec2 size{400, 104};
+    constexpr float narrowScale = 1.4f, depth = Size::topBar + Space::s, narrowDepth = depth + Space::xl;
+    auto& place = AddRect(screen, "LogoPlace").Pin(Anchor::top, size);
+    place.Add<UI::ScaleFitter>().scale = ByScreenShape(narrowScale, 1);
+    auto& position = place.Add<UI::PositionFitter>();
+    position.rectTransform = place;
+    position.positionX = Curve::Constant(0);
+    position.positionY = ByScreenShape(-narrowDepth, -depth);
+    Appear(Logo(place, size.x), Entrance::FromAbove);
 }
 
 void AddPlayerButton(Object& bar, MainMenu& state) {
@@ -90,7 +104,7 @@ void AddNavigation(Object& column, MainMenu& state, MainMenuCommon& navigation) 
 void BuildMainScreen(MenuScene& menu) {
     auto& screen = AddScreenContent(menu, UI::MenuTransitions::Menu::Main, "Home");
     auto& state = screen.Add<MainMenu>();
-    Appear(Logo(screen, 400).Pin(Anchor::top, {400, 104}, {0, -Size::topBar - Space::s}), Entrance::FromAbove);
+    AddLogo(screen);
     AddShipSelector(screen);
     AddTopBar(screen, state, menu.navigation);
 

@@ -34,8 +34,10 @@ void TintByDifficulty(Graphic& graphic, float alpha) {
     KeepShowing(graphic.GetRect(), [&graphic, alpha] { graphic.color = Difficulty::Color().WithAlpha(alpha); });
 }
 
-void SoundOn(Signal<>& signal, const Tracked& owner, Presentation::SoundEventType sound) {
-    signal.Connect(owner, [sound] { Presentation::UI_SoundManager::PlaySound(sound); });
+void SoundOn(Signal<>& signal, Component& owner, Presentation::SoundEventType sound) {
+    auto& player = owner.GetObject().Add<Presentation::UI_SoundPlay>();
+    player.eventType = sound;
+    signal.Connect(player, [&player] { player.PlaySFX(); });
 }
 
 FramedPanel SidePanel(Object& column, std::string name, std::string titleKey, std::vector<PanelButton> buttons) {

@@ -17,7 +17,7 @@ void KeepShowing(LayoutRect& rect, std::function<void()> show);
 void TintByDifficulty(Graphic& graphic, float alpha = 1);
 
 /// Has a silent control sound whenever it raises that signal.
-void SoundOn(Signal<>& signal, const Tracked& owner, Presentation::SoundEventType sound);
+void SoundOn(Signal<>& signal, Component& owner, Presentation::SoundEventType sound);
 
 /// A frame that is part of the main screen, as high as its body.
 Theme::FramedPanel SidePanel(Object& column, std::string name, std::string titleKey,

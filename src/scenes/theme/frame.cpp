@@ -153,10 +153,10 @@ void AddPlainBottoms(HalcynFPBottomBar& bar) {
     bar.noButtonsBottomLeft = Piece(row, "bottom_left");
     bar.noButtonsBottomRight = Piece(row, "bottom_right");
     bar.noButtonsBottom = Piece(row, "bottom");
-    auto& glow = Plate(row, "Glow", {}, Palette::accent.WithAlpha(0.22f));
-    glow.GetRect().Stretch({Space::m, Space::m, 0, 1});
+    auto& glow = Plate(row, "Glow", {}, Palette::accent);
+    glow.GetRect().Dock(Anchor::bottom, Space::xs - 1, {Space::xl, 0});
     bar.styles.push_back({BottomStyle::none, {{glow, {}}}, row, 0, 2});
-    bar.styles.push_back({BottomStyle::overlay, {{glow, Sprite(Shape::fadeUp)}}, row, 0, 2});
+    bar.styles.push_back({BottomStyle::overlay, {{glow, Sprite(Shape::streak)}}, row, 0, 2});
 }
 
 void AddOneButtonBottom(HalcynFloatingPanel& frame, HalcynFPBottomBar& bar, const BottomButtons& buttons) {

@@ -143,7 +143,7 @@ UI::NewDialogBox& AddDialogBox(Object& canvas) {
         overlay, "DialogPanel", {},
         {.size = {600, 0},
          .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}},
-         .intro = AnimationClip().Key("Room", Animated::Value, {{0, Space::xs}, {openSeconds, Space::m, Ease::Out}})});
+         .intro = AnimationClip().Key("Room", Animated::Value, {{0, Space::m}, {openSeconds, Space::l + Space::xs, Ease::Out}})});
     halo.toFollow = panel.root;
     Unfold(panel);
 
