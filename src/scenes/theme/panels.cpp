@@ -130,8 +130,8 @@ void Unfold(const FramedPanel& panel) {
     auto& margins = panel.body.Add<UI::LayoutPaddingAnimator>();
     margins.layout = panel.body.GetObject().Get<VerticalLayout>();
     margins.left = margins.right = RoundToInt(Space::s);
-    panel.animator.OnValue("Room").Connect(
-        margins, [&margins](float room) { margins.top = margins.bottom = RoundToInt(room); });
+    panel.animator.OnValue("Room").Connect(margins,
+                                           [&margins](float room) { margins.top = margins.bottom = RoundToInt(room); });
 }
 
 UI::NewDialogBox& AddDialogBox(Object& canvas) {
@@ -139,11 +139,12 @@ UI::NewDialogBox& AddDialogBox(Object& canvas) {
     auto& overlay = Overlay(canvas, "Dialog");
     overlay.GetObject().SetActive(false);
     auto& halo = AddHalo(overlay);
-    const FramedPanel panel = Panel(
-        overlay, "DialogPanel", {},
-        {.size = {600, 0},
-         .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}},
-         .intro = AnimationClip().Key("Room", Animated::Value, {{0, Space::m}, {openSeconds, Space::l + Space::xs, Ease::Out}})});
+    const FramedPanel panel =
+        Panel(overlay, "DialogPanel", {},
+              {.size = {600, 0},
+               .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}},
+               .intro = AnimationClip().Key("Room", Animated::Value,
+                                            {{0, Space::m}, {openSeconds, Space::l + Space::xs, Ease::Out}})});
     halo.toFollow = panel.root;
     Unfold(panel);
 
