@@ -25,11 +25,11 @@ Fields GetLeaderboardRequestHalcynLevel::GetDefaultPostParams() const {
     return {{"playerID", NetworkManagerMiddleLevel::PlayerID()}};
 }
 
-void GetLeaderboardRequestHalcynLevel::OnSuccess(const Fields& response, const Parameters&) {
+void GetLeaderboardRequestHalcynLevel::OnSuccessGetDictionary(Fields&& response, const Parameters&) {
     if (isSortingList)
         Log::Warning("Already sorting the leaderboard list");
     else
-        StartRoutine(SortCR(response.At("leaderboard")));
+        StartRoutine(SortCR(std::move(response.At("leaderboard"))));
 }
 
 void GetLeaderboardRequestHalcynLevel::OnFail(const Parameters&) {

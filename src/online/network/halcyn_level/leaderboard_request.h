@@ -20,7 +20,8 @@ public:
 private:
     Fields GetDefaultPostParams() const override;
     std::vector<std::string> AnswerKeys() const override { return {"leaderboard"}; }
-    void OnSuccess(const Fields& response, const Parameters&) override;
+    void OnSuccessGetDictionary(Fields&& response, const Parameters&) override;
+    void OnSuccess(const Fields& response, const Parameters&) override { OnSuccessGetDictionary(Fields(response), {}); }
     void OnFail(const Parameters&) override;
 
     Routine SortCR(std::string leaderboard);

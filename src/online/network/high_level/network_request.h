@@ -40,6 +40,10 @@ public:
     virtual std::vector<std::string> AnswerKeys() const { return {}; }
     /// So is one that this refuses: whatever `OnSuccess` relies on is checked here, before any of it is applied.
     virtual bool IsWellFormed(const Fields& /*response*/) const { return true; }
+    /// For a request that keeps a long answer, which a copy would make the frame wait for.
+    virtual void OnSuccessGetDictionary(Fields&& response, const Parameters& successParameters) {
+        OnSuccess(response, successParameters);
+    }
     virtual void OnSuccess(const Fields& response, const Parameters& successParameters) = 0;
     virtual void OnFail(const Parameters& failParameters);
 

@@ -99,7 +99,7 @@ Routine NetworkRequestMakerHighLevel::AttemptCR(Exchange exchange) {
     if (isLong)
         co_await WhenReady(fields);
     answer.fields = fields.get();
-    HandleAnswer(std::move(exchange), answer);
+    HandleAnswer(std::move(exchange), std::move(answer));
 }
 
 void NetworkRequestMakerHighLevel::HandleTimeout(Exchange exchange) {
@@ -119,7 +119,7 @@ void NetworkRequestMakerHighLevel::HandleTimeout(Exchange exchange) {
     exchange.Fail();
 }
 
-void NetworkRequestMakerHighLevel::HandleAnswer(Exchange exchange, const Answer& answer) {
+void NetworkRequestMakerHighLevel::HandleAnswer(Exchange exchange, Answer&& answer) {
     const RequestData& request = exchange.Data();
     exchange.request->OnAfterRequest();
     LogVerbose(LogType::Message, fmt::format("Response '{}' : {}", request.name, Masked(answer.body)));
@@ -127,7 +127,7 @@ void NetworkRequestMakerHighLevel::HandleAnswer(Exchange exchange, const Answer&
         LogVerbose(LogType::Warning, fmt::format("Requête '{}' a réussi après {} essais", request.name, retries));
 
     if (!RequestIsError(*exchange.request, answer)) {
-        exchange.request->OnSuccess(*answer.fields, exchange.successParams);
+        exchange.request->OnSuccessGetDictionary(std::move(*answer.fields), exchange.successParams);
         return;
     }
     LogError(request, answer);

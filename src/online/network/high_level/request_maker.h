@@ -56,7 +56,7 @@ private:
 
     Routine AttemptCR(Exchange exchange);
     void HandleTimeout(Exchange exchange);
-    void HandleAnswer(Exchange exchange, const Answer& answer);
+    void HandleAnswer(Exchange exchange, Answer&& answer);
     static bool RequestIsError(const NetworkRequestHighLevel& request, const Answer& answer);
     void LogError(const RequestData& request, const Answer& answer) const;
     static void DisplayError(const RequestData& request, const Answer& answer);
