@@ -81,7 +81,7 @@ protected:
 TEST_F(Leaderboard, AFirstRecordConnectsAndReachesTheScreenAndARenameFollowsIt) {
     server->Control({{"rows", "@ERROR@;-1;2000000;-1;-1;0|Slow;-1;0;-1;-1;0"}});
     StartOnNormal();
-    Play("launch\nseconds 7\nclick Pause\nseconds 1\nclick EndRun");
+    Play("launch\nautopilot on\nseconds 7\nautopilot off\nclick Pause\nseconds 1\nclick EndRun");
     LeaveEndOfRun();
     Dismiss("NETWORK_CONNECTION_SUCCESS");
     AwaitPlayers(3);
