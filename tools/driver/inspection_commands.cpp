@@ -20,6 +20,7 @@ void DescribeEngine(Driver& driver, Json& state) {
     state["scene"] = SceneManager::Instance().Active().Name();
     state["errors"] = driver.ErrorCount();
     state["objects"] = objects;
+    state["subscriptions"] = Subscription::Count();
     state["timers"] = Timer::PendingCount();
 }
 

@@ -8,6 +8,16 @@
 
 namespace Engine {
 
+/// Stands in every callback that a signal holds, so that a leak of them can be seen.
+struct Subscription {
+    Subscription();
+    Subscription(const Subscription&) : Subscription() {}
+    ~Subscription();
+
+    /// In the whole process. One whose owner is gone counts until its signal is next connected to.
+    static int Count();
+};
+
 /// Callbacks that run in the order they were connected and end with their owners. A callback may connect, disconnect
 /// or destroy anything, the signal included; one connected during a call is first heard in the next.
 template <class... Args>
@@ -54,6 +64,7 @@ private:
     struct Slot {
         Owner owner;
         std::function<void(Args...)> callback;
+        Subscription counted{};
     };
 
     std::vector<std::shared_ptr<Slot>> slots;
