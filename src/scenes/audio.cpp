@@ -1,5 +1,6 @@
 #include "scenes/audio.h"
 
+#include "engine/animation/clip_driver.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -132,6 +133,11 @@ void AddPickupSound(Object& pickup) {
         sound.audioSource = UI_SoundManager::Instance().audioSource;
         sound.collectedClip = AudioClip::Sound(name);
     }
+}
+
+void PlaySoundsOn(ClipDriver& animation, std::initializer_list<std::pair<const char*, SoundEventType>> sounds) {
+    for (const auto& [event, sound] : sounds)
+        animation.OnEvent(event).Connect(animation, [type = sound] { UI_SoundManager::PlaySound(type); });
 }
 
 } // namespace Morvale::Halcyn::Scenes

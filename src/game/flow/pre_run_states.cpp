@@ -2,6 +2,7 @@
 
 #include "data/all_stats.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "game/challenges/challenge.h"
 #include "game/controls/control_values.h"
 #include "game/world/environment.h"
 #include "presentation/music/music_events.h"
@@ -14,6 +15,19 @@
 namespace Morvale::Halcyn::Game {
 
 using namespace Presentation;
+
+namespace {
+
+/// The recap shows a challenge whole, with the objectives that earlier runs met.
+void RecordMetObjectives() {
+    if (!Challenge::current())
+        return;
+    for (const ChallengeObjective* objective : *Challenge::current())
+        if (objective->Completed)
+            AllStats::Temporary().CompletedChallenges.AddObjective(objective->key, objective->Goal);
+}
+
+} // namespace
 
 BonusSelectorState::BonusSelectorState() {
     DeclareTriggers({"Exit"});
@@ -64,6 +78,7 @@ void InitState::OnStateEnter() {
     EnvironmentsList::Reset();
     MusicEvents::Clear();
     AllStats::Temporary().ResetValues();
+    RecordMetObjectives();
     SetReadyToEnd();
 
     MusicPlayer::SlowMoOff(0);

@@ -21,10 +21,13 @@ void BuildGameScene(Scene& scene) {
     BuildBonuses(game);
     BuildBonusSelector(game);
     BuildPickups(game);
+    BuildChallenges(game);
     BuildHud(game);
+    BuildHudChallenges(game);
     BuildPauseScreen(game);
     BuildDebugScreen(game);
     BuildDeathScreen(game);
+    BuildEndRunPopup(game);
 
     // Components run in creation order. The machine drives the game tick, which must see this frame's input.
     AddStateMachine(scene);

@@ -73,10 +73,13 @@ void BuildFlow(GameScene& game);
 void BuildBonuses(GameScene& game);
 void BuildBonusSelector(GameScene& game);
 void BuildPickups(GameScene& game);
+void BuildChallenges(GameScene& game);
 void BuildHud(GameScene& game);
+void BuildHudChallenges(GameScene& game);
 void BuildHudBonuses(GameScene& game); ///< called by `BuildHud`
 void BuildPauseScreen(GameScene& game);
 void BuildDebugScreen(GameScene& game);
 void BuildDeathScreen(GameScene& game);
+void BuildEndRunPopup(GameScene& game);
 
 } // namespace Morvale::Halcyn::Scenes

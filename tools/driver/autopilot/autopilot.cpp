@@ -1,10 +1,12 @@
 #include "driver/autopilot/autopilot.h"
 
 #include "data/all_stats.h"
+#include "data/profile/stats_names_list.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "framework/layers.h"
+#include "game/challenges/challenge.h"
 #include "game/controls/control_values.h"
 
 namespace Morvale::Halcyn::Drive {
@@ -62,7 +64,23 @@ void Autopilot::Fly() {
     stick = MoveTowards(stick, static_cast<float>(held.steering), StickStep());
 }
 
+std::optional<Autopilot::Controls> Autopilot::FollowLesson() {
+    const Game::Challenge* lesson = Game::Challenge::current();
+    if (!lesson || lesson->Completed())
+        return std::nullopt;
+    const std::string& asked = (*lesson)[0].statListenedTo;
+    if (asked == StatsNamesList::TUTORIAL_TURN_LEFT)
+        return Controls{.steering = -1};
+    if (asked == StatsNamesList::TUTORIAL_TURN_RIGHT)
+        return Controls{.steering = 1};
+    if (asked == StatsNamesList::TUTORIAL_BRAKE)
+        return Controls{.brake = true};
+    return std::nullopt;
+}
+
 Autopilot::Controls Autopilot::Decide() {
+    if (const auto asked = FollowLesson())
+        return *asked;
     const auto hulls = Physics::Colliders(MaskOf(Layers::ship));
     const float groundSpeed = AllStats::Temporary().GroundSpeed;
     if (hulls.empty() || groundSpeed <= 0 || LateralSpeed() <= 0)

@@ -20,6 +20,8 @@ private:
         bool brake = false;
     };
 
+    /// What the tutorial asks for, when that is a key to hold; its other stages are flown as any road is.
+    static std::optional<Controls> FollowLesson();
     Controls Decide();
     void MapCube(const EnemySight::Obstacle& cube, const Bounds& hull, float groundSpeed);
     void MapPickups(float groundSpeed);

@@ -1,0 +1,75 @@
+#include "game/tutorial/hud_tutorial.h"
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
+#include "framework/events/halcyn_object_extensions.h"
+#include "framework/localization/localized_text.h"
+#include "game/challenges/hud_challenges.h"
+#include "game/challenges/ui_challenge_objective_list.h"
+
+namespace Morvale::Halcyn::Game {
+
+void HUD_Tutorial::OnAwake() {
+    tutorial->OnForceAnalog.Connect(*this, &HUD_Tutorial::ShowTutoAnim);
+    tutorial->OnTutorialEnd.Connect(*this, &HUD_Tutorial::OnTutorialEnd);
+    HUDTutorialAnimator->SetEnabled(true);
+    objectivesBackground->SetSizeDelta(objectivesBackgroundSizeDelta);
+    objectivesBackground->SetAnchoredPosition(objectivesBackgroundAnchoredPosition);
+    usualTitleKey = objectivesTitle->key;
+}
+
+void HUD_Tutorial::OnFirstFrame() {
+    if (!Tutorial::Active())
+        return;
+    Subscribe(*this, Event::OnChallengeCompleted, [this] { SetTutoAnimVisible(false); });
+    Subscribe(*this, Event::OnTutorialStageProgress, [this] {
+        ShowObjective();
+        ShowTutoAnim();
+    });
+    tutorial->OnRepeatStage.Connect(*this, [this] {
+        ShowObjective();
+        ShowAnimation(repeatTrigger);
+    });
+    missionFeedbackRectTransform->SetAnchoredPosition(Vec2(tutorialAnchoredPosition));
+    ShowStageNumber();
+    ShowTutoAnim();
+}
+
+void HUD_Tutorial::ShowStageNumber() {
+    objectivesTitle->UpdateKey("TUTORIAL_STEP", MakeTextArguments(Tutorial::Stage() + 1, tutorial->StageCount()));
+}
+
+void HUD_Tutorial::ShowObjective() {
+    objectivesList->UpdateDisplayedChallenge();
+    ShowStageNumber();
+    challengeAnimator->SetTrigger(refreshChallengeTrigger);
+    if (const auto* stage = tutorial->CurrentStage(); stage && stage->spawnSoft)
+        HUDTutorialAnimator->SetTrigger(showSoftTrigger);
+}
+
+void HUD_Tutorial::ShowTutoAnim() {
+    if (const auto* stage = tutorial->CurrentStage())
+        ShowAnimation(stage->controlDemoAnimTrigger);
+}
+
+void HUD_Tutorial::ShowAnimation(const std::string& trigger) {
+    tutoAnimator->GetObject().SetActive(!trigger.empty());
+    if (!trigger.empty())
+        tutoAnimator->SetTrigger(trigger);
+}
+
+void HUD_Tutorial::SetTutoAnimVisible(bool visible) {
+    tutoAnimParentCanvasGroup->alpha = visible ? 1 : 0;
+}
+
+void HUD_Tutorial::OnTutorialEnd() {
+    challengeAnimator->Rebind();
+    objectivesTitle->UpdateKey(usualTitleKey);
+    objectivesList->UpdateDisplayedChallenge();
+    challengeAnimator->SetFlag(hudChallenges->appearBoolParam, true);
+    ShowAnimation({});
+    Unsubscribe(*this, Event::OnChallengeCompleted);
+    Unsubscribe(*this, Event::OnTutorialStageProgress);
+}
+
+} // namespace Morvale::Halcyn::Game

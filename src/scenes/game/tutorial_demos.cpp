@@ -1,0 +1,101 @@
+#include "scenes/game/tutorial_demos.h"
+
+#include "scenes/theme/theme.h"
+
+namespace Morvale::Halcyn::Scenes {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float keyHeight = 48;
+constexpr float pictureSize = 52;
+constexpr float tiltAngle = 28;
+
+/// Adds the picture to its row, and its motion to the clip. The objects of the row are found below `clip.name`.
+using Picture = std::function<void(Object& row, AnimationClip& clip)>;
+
+struct Demo {
+    std::string trigger;
+    std::string hintKey;
+    Picture picture;
+};
+
+/// Pressed from one time to another, and dim for the rest.
+void AddKey(Object& row, AnimationClip& clip, const std::string& key, float down, float up) {
+    constexpr float travel = 0.08f, pressedScale = 0.86f, restingAlpha = 0.55f;
+    Keycap(row, key, keyHeight).GetObject().name = key;
+    const auto press = [&](float resting, float pressed) {
+        return std::vector<Keyframe>{{down, resting}, {down + travel, pressed}, {up, pressed}, {up + travel, resting}};
+    };
+    const std::string path = clip.name + "/" + key;
+    clip.Key(path, Animated::Scale, press(1, pressedScale)).Key(path, Animated::Alpha, press(restingAlpha, 1));
+}
+
+Picture HeldKey(std::string key) {
+    return [key](Object& row, AnimationClip& clip) { AddKey(row, clip, key, 0.2f, 1.1f); };
+}
+
+void BrakeKeys(Object& row, AnimationClip& clip) {
+    HeldKey("KEY_SPACE")(row, clip);
+    Label(row, "TUTORIAL_OR", Type::caption.Wrapped(false));
+    HeldKey("arrow_down")(row, clip);
+}
+
+void TappedKeys(Object& row, AnimationClip& clip) {
+    AddKey(row, clip, "arrow_left", 0.1f, 0.3f);
+    AddKey(row, clip, "arrow_right", 0.8f, 1.0f);
+}
+
+Picture MovingIcon(std::string_view icon, Color color, Animated property, float resting, float moved) {
+    return [=](Object& row, AnimationClip& clip) {
+        Icon(row, icon, pictureSize, color);
+        clip.Key(clip.name + "/Icon", property, {{0.1f, resting}, {0.5f, moved}, {0.9f, moved}, {1.3f, resting}});
+    };
+}
+
+Picture Throbbing(std::string_view icon, Color color) {
+    return MovingIcon(icon, color, Animated::Scale, 1, 0.8f);
+}
+
+Picture Tilting(float degrees) {
+    return MovingIcon("device", Palette::text, Animated::Rotation, 0, degrees);
+}
+
+std::vector<Demo> Demos() {
+    return {{"Left", "TUTORIAL_HINT_LEFT", HeldKey("arrow_left")},
+            {"Right", "TUTORIAL_HINT_RIGHT", HeldKey("arrow_right")},
+            {"Brake", "TUTORIAL_HINT_BRAKE", BrakeKeys},
+            {"TiltLeft", "TUTORIAL_HINT_TILT_LEFT", Tilting(tiltAngle)},
+            {"TiltRight", "TUTORIAL_HINT_TILT_RIGHT", Tilting(-tiltAngle)},
+            {"TouchBrake", "TUTORIAL_HINT_TOUCH_BRAKE", Throbbing("hand", Palette::text)},
+            {"Gems", "TUTORIAL_HINT_GEMS", Throbbing("soft", Palette::soft)},
+            {"Cubes", "TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)},
+            {"Taps", "TUTORIAL_HINT_TAPS", TappedKeys},
+            {"Again", "TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}};
+}
+
+} // namespace
+
+Animator& AddTutorialDemos(Object& parent) {
+    constexpr float loopSeconds = 1.4f;
+    auto& plate = AddRect(parent, "Demos");
+    plate.Add<Image>(Shape::glass).Decorative();
+    auto& animator = plate.Add<Animator>().AddState(AnimationClip("Idle"));
+
+    const std::vector<Demo> demos = Demos();
+    for (const Demo& demo : demos) {
+        auto& row = Row(plate, demo.trigger, Space::m, Anchor::center, {Space::l, Space::xs});
+        AnimationClip clip(demo.trigger, loopSeconds);
+        demo.picture(row, clip);
+        Label(row, demo.hintKey, Type::body.Sized(19).Left());
+        row.GetObject().SetActive(false);
+
+        for (const Demo& other : demos)
+            clip.Key(other.trigger, Animated::Active, {{0, &other == &demo ? 1.0f : 0.0f}});
+        animator.AddState(clip.Loop()).OnTrigger(demo.trigger, demo.trigger);
+    }
+    return animator;
+}
+
+} // namespace Morvale::Halcyn::Scenes
