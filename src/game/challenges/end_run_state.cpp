@@ -50,7 +50,8 @@ void EndRunState::FillScoreInfos() {
 
     // Cut before it is doubled, as the payment is.
     const int softMult = AllStats::Global().BonusSoft();
-    const double gathered = TruncateToInt(static_cast<float>(CollectedSoft()) * ChallengeRewardsGiver::softMultiplier());
+    const double gathered =
+        TruncateToInt(static_cast<float>(CollectedSoft()) * ChallengeRewardsGiver::softMultiplier());
     displayedReward = TruncateToInt(gathered * softMult);
     softGatheredText->SetText(std::to_string(displayedReward));
     softMultObject->SetActive(softMult > 1);

@@ -129,7 +129,8 @@ void AddButtons(EndRunState& state, Object& body) {
     Spacer(row);
     auto& menu = Theme::Button(row, "Close", "END_RUN_MENU", "home").OnClick(state, &EndRunState::TryClose);
     menu.GetRect().Sized({menuWidth, Size::button.y});
-    state.replayButton = MainButton(row, "Replay", "END_RUN_REPLAY", "energy").OnClick(state, &EndRunState::OnClickReplay);
+    state.replayButton =
+        MainButton(row, "Replay", "END_RUN_REPLAY", "energy").OnClick(state, &EndRunState::OnClickReplay);
 }
 
 void AddRecapAnimator(EndRunState& state, Object& body) {
