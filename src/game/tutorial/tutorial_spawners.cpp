@@ -25,8 +25,12 @@ void TutorialEnemySpawner::OnNextStage() {
 }
 
 void TutorialEnemySpawner::SpawnEnemy(const Tutorial::TutorialStage& stage) {
-    currentEnemies = enemySpawner->SpawnTutorialEnemies(stage.spawnEnemyLanes, stage.spawnEnemyPosDelta, *this,
-                                                        [this] { OnCrossEnemy(); });
+    // The first cube back in its pool may have the stage repeated before the rest of its row follow.
+    const auto onPool = [this, row = ++rowsSpawned] {
+        if (row == rowsSpawned)
+            OnCrossEnemy();
+    };
+    currentEnemies = enemySpawner->SpawnTutorialEnemies(stage.spawnEnemyLanes, stage.spawnEnemyPosDelta, *this, onPool);
     materialAnimator->PlayAnimation([self = Ref(*this)](const MaterialPtr& material) {
         if (self)
             self->SwitchEnemyMaterial(material);

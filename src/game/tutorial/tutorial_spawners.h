@@ -33,6 +33,7 @@ private:
     void OnCrossEnemy() { crossedEnemy = true; }
     void OnEnemyThrough() { enemyCollided = true; }
 
+    int rowsSpawned = 0;
     bool crossedEnemy = false;
     bool enemyCollided = false;
     std::vector<Ref<Enemies::EnemyCube>> currentEnemies;

@@ -38,7 +38,7 @@ Picture HeldKey(std::string key) {
 
 void BrakeKeys(Object& row, AnimationClip& clip) {
     HeldKey("KEY_SPACE")(row, clip);
-    Label(row, "TUTORIAL_OR", Type::caption.Wrapped(false));
+    Label(row, "TUTORIAL_OR", Type::caption.Wrapped(false)).GetRect().Sized({Space::l, 0});
     HeldKey("arrow_down")(row, clip);
 }
 

@@ -32,8 +32,8 @@ protected:
 class RecapTest : public EndRunTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RecapTest, ShowsExactlyWhatIsPaidWhereverItIsSkipped) {
-    StartOnNormal();
     Play(R"(patch /inventory/purchasesNonConsumable ["softx2"])");
+    StartOnNormal();
     Profile().playerLevel[DifficultyLevel::Normal] = 18;
     const ChallengeReward rewards = Current().Rewards;
     CompleteTwoChallenges();
