@@ -22,7 +22,7 @@ namespace {
 // The tutorial's column: the objective, and below it the demonstration or else the praise.
 constexpr float lessonWidth = 620;
 constexpr float demonstrationDepth = 124;
-constexpr float praiseDepth = 220;
+constexpr float praiseDepth = 156;
 
 void PraiseInTutorial(HUD_TextPrompter& prompter, Tutorial& tutorial) {
     if (!Tutorial::Active())

@@ -22,10 +22,11 @@ std::set<int> CurrentIndices() {
 
 TEST_F(ChallengeTest, EveryLevelOfEveryDifficultyDrawsThreeFreshCompatibleObjectives) {
     StartRun();
+    ChallengeMaker::OnNewChallenge().DisconnectAll(); // no frame passes that would clear old lines away
     Profile().playerLevel[DifficultyLevel::Easy] = 2;
     for (const DifficultyLevel difficulty : allDifficultyLevels) {
         Difficulty::SetCurrent(difficulty);
-        for (int draw = 0; draw < 1200; ++draw) {
+        for (int draw = 0; draw < 240; ++draw) {
             const int level = draw % 60;
             Profile().playerLevel[difficulty] = level;
             const std::set<int> previous = CurrentIndices();

@@ -53,7 +53,7 @@ TEST_P(RecapTest, ShowsExactlyWhatIsPaidWhereverItIsSkipped) {
     EXPECT_EQ(Popup().totalSoftRewards->Text(), std::to_string(paid));
     EXPECT_EQ(Popup().levelText->Text(), "25");
     Play(R"(expect /texts has "Hard is open!")");
-    Play("seconds 0.4\nclick Close\nuntil MainMenu 5\nseconds 2");
+    Play("seconds 0.4\nclick Close\nwithin 5 /states has \"MainMenu\"\nseconds 2");
     EXPECT_EQ(Profile().SoftCurrency.Value(), soft + paid);
     EXPECT_EQ(Profile().HardCurrency.Value(), hard + 2 * rewards.GetHardReward(18));
     EXPECT_EQ(Profile().playerLevel[DifficultyLevel::Normal].Value(), 20);
