@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/widgets.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "game/challenges/challenge_completion_checker.h"
 #include "game/hud/hud.h"
 #include "game/hud/hud_bonuses.h"
 #include "game/hud/hud_gauges.h"
@@ -95,11 +96,11 @@ TEST_F(HudTest, PromptsTakeTurnsAndWaitOutAPause) {
 TEST_F(HudTest, AMetObjectiveStandsInForTheScoreOnce) {
     StartSafeStage();
     const auto& score = The<HUD_Score>();
-    Raise(Event::OnObjectiveCompleted);
+    Invoke(The<ChallengeCompletionChecker>(), Event::OnObjectiveCompleted);
     Play("seconds 1\nexpect /texts has \"OBJECTIVE COMPLETE\"");
     const std::string frozen = score.scoreText->Text();
     Live().compoundDistance += 1000;
-    Raise(Event::OnObjectiveCompleted);
+    Invoke(The<ChallengeCompletionChecker>(), Event::OnObjectiveCompleted);
     Driver().Seconds(0.8);
     EXPECT_EQ(score.scoreText->Text(), frozen);
 
