@@ -136,8 +136,12 @@ void AddPickupSound(Object& pickup) {
 }
 
 void PlaySoundsOn(ClipDriver& animation, std::initializer_list<std::pair<const char*, SoundEventType>> sounds) {
-    for (const auto& [event, sound] : sounds)
-        animation.OnEvent(event).Connect(animation, [type = sound] { UI_SoundManager::PlaySound(type); });
+    auto& player = animation.GetObject().Add<AnimationSoundEvent>();
+    for (const auto& [event, sound] : sounds) {
+        const auto index = static_cast<int>(player.eventType.size());
+        player.eventType.push_back(sound);
+        animation.OnEvent(event).Connect(player, [&player, index] { player.PlaySound(index); });
+    }
 }
 
 } // namespace Morvale::Halcyn::Scenes

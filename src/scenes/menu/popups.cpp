@@ -6,6 +6,7 @@
 #include "menus/popups/notification_prompt.h"
 #include "menus/popups/welcome_popup.h"
 #include "menus/states/menu_state.h"
+#include "scenes/audio.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -52,8 +53,7 @@ void BuildWelcomePopup(Scene& scene) {
     auto& hooks = panel.root.Add<Hooks>();
     hooks.welcomePopup = panel.state;
     Animator& animator = panel.animator;
-    SoundOn(animator.OnEvent("Title"), hooks, SoundEventType::wp_title);
-    SoundOn(animator.OnEvent("Subtitle"), hooks, SoundEventType::wp_subtitle);
+    PlaySoundsOn(animator, {{"Title", SoundEventType::wp_title}, {"Subtitle", SoundEventType::wp_subtitle}});
     animator.OnEvent("CountSoft").Connect(hooks, &Hooks::OnIncrementSoftValue);
     animator.OnEvent("CountHard").Connect(hooks, &Hooks::OnIncrementHardValue);
     animator.OnEvent("SoftCounted").Connect(hooks, &Hooks::EnsureProperSoftDisplay);
@@ -118,7 +118,7 @@ void BuildDifficultyUnlocked(Scene& scene) {
     for (const DifficultyLevel level : allDifficultyLevels | std::views::drop(1))
         popup.difficultiesUnlock.push_back({level, DifficultyKey(level) + "_UNLOCKED"});
     Label(panel.body, "DIFFICULTY_UNLOCKED_TEXT");
-    SoundOn(panel.animator.OnEvent("Fanfare"), popup, SoundEventType::difficulty_wave);
+    PlaySoundsOn(panel.animator, {{"Fanfare", SoundEventType::difficulty_wave}});
 }
 
 void BuildNotificationPrompt(Scene& scene) {
