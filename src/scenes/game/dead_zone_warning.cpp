@@ -1,6 +1,7 @@
 #include "scenes/game/game_scene.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "framework/events/halcyn_object_extensions.h"
 #include "game/world/dead_zone_effect.h"
 #include "game/world/world.h"
 #include "scenes/theme/theme.h"
@@ -36,6 +37,7 @@ void AddWarning(Game::DeadZoneEffect& effect, Object& canvas) {
     auto& lines = Column(sign, "Lines", 0, Anchor::left);
     Label(lines, "DEAD_ZONE_WARNING", Type::heading.Left());
     Label(lines, "DEAD_ZONE_ADVICE", Type::body.Wrapped(false).Left());
+    Subscribe(sign, Event::OnRunEnd, [&sign] { sign.GetObject().SetActive(false); });
 
     const auto blink = AnimationClip("Blink").Key("Sign", Animated::Scale, {{0, 1}, {0.15f, 1.08f}, {0.4f, 1}}).Loop();
     effect.warningAnimator = warning.Add<Animator>()
