@@ -3,7 +3,6 @@
 #include "data/all_stats.h"
 #include "data/difficulty/difficulty.h"
 #include "engine/canvas/widgets.h"
-#include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/utils/string_utils.h"
@@ -110,13 +109,6 @@ void EndRunState::OnFrame() {
     AnimatedPopup::OnFrame();
     if (!replayButton->Interactable() && AllStats::Global().Energy > 0)
         replayButton->SetInteractable(true);
-
-    if (Input::Pressed(Key::Return) || Input::Pressed(PadButton::Start)) {
-        if (!done)
-            TryClose();
-        else if (replayButton->Interactable())
-            OnClickReplay();
-    }
 }
 
 void EndRunState::SetDone() {

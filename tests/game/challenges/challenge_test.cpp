@@ -3,6 +3,7 @@
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localization_manager.h"
 #include "game/challenges/challenge_completion_checker.h"
+#include "game/challenges/rewards_givers.h"
 #include "game/challenges/strike_through.h"
 
 #include <set>
@@ -132,6 +133,24 @@ TEST_F(ChallengeTest, OnlyAMultiRunObjectiveCountsEarlierRuns) {
     EXPECT_FALSE(Current()[0].Completed);
     EXPECT_TRUE(ChallengeMaker::savedChallenge()[1].completed);
     EXPECT_EQ(objectivesMet, 1);
+}
+
+TEST_F(ChallengeTest, BuyingTheLastObjectiveTakesItsWholePriceAndPaysNoEnergy) {
+    constexpr int price = 220;
+    Play("veteran\nuntil MainMenu\nseconds 1");
+    Restore({{distance, 100, true}, {gems, 100, true}, {bounces, 100, false}});
+    const int reward = Current().Rewards.GetSoftReward(0);
+    Profile().SoftCurrency = price - 1;
+    Play("frames 2\nclick BuyObjective\nseconds 1");
+    EXPECT_EQ(Profile().SoftCurrency.Value(), price - 1);
+    EXPECT_FALSE(Current().Completed());
+
+    Profile().SoftCurrency = price;
+    Play("key press Escape\nuntil MainMenu 2\nseconds 1\nclick BuyObjective\nseconds 3");
+    EXPECT_EQ(Profile().SoftCurrency.Value(), reward);
+    EXPECT_EQ(ChallengeRewardsGiver::softEarnedLast(), reward);
+    EXPECT_EQ(ChallengeRewardsGiver::energyEarnedLast(), 0);
+    EXPECT_EQ(Profile().playerLevel.Total(), 1);
 }
 
 TEST_F(ChallengeTest, TheObserverCountsWhatHappensOnlyWhileTheShipFlies) {
