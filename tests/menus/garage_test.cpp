@@ -5,6 +5,7 @@
 #include "game/ship/ship_blackboard.h"
 #include "game/ship/ship_material_swapper.h"
 #include "menus/garage/garage_viewer.h"
+#include "menus/garage/light_regulator.h"
 #include "menus/garage/ui_ship_improvement.h"
 #include "ui/widgets/halcyn_button.h"
 
@@ -123,6 +124,16 @@ TEST_F(GarageTest, LeavingByTheBackKeyShowsTheSelectedShipAgain) {
     Open("Garage");
     Play("click Ships/Vesper\nkey press Escape\nuntil MainMenu");
     EXPECT_EQ(Viewer().ShipIndex(), 0);
+}
+
+TEST_F(GarageTest, TheLightsFollowTheDifficultyAndTheShipLookedAt) {
+    Open("Hard");
+    const Light& light = *Viewer().lightRegulator->lights.at(0);
+    EXPECT_EQ(light.color, Viewer().lightDifficultyColor.at(2));
+    Viewer().lightIntensity.at(1) = 3;
+    Viewer().lightRegulator->SetLightIndirectMultiplier(0.25f);
+    Play("click Garage\nseconds 1\nclick Ships/Skerry");
+    EXPECT_EQ(std::pair(light.intensity, light.bounceIntensity), std::pair(3.0f, 0.25f));
 }
 
 TEST_F(GarageTest, ATouchHoldsTheShipAndADragLeavesItSpinningThatWay) {

@@ -7,6 +7,7 @@
 #include "framework/events/halcyn_object_extensions.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/ship/collision.h"
+#include "game/ship/ship_blackboard.h"
 #include "menus/debug/bonus_tools.h"
 #include "menus/leaderboard/leaderboard_common.h"
 #include "menus/options/credits.h"
@@ -204,6 +205,19 @@ TEST_F(MainMenuTest, TheDeveloperToolsEditTheProfileAndADeletedSaveStaysDeleted)
     EXPECT_EQ(Profile().playerLevel[Normal], 20);
     Play("click DeleteSave\nclick GiveSoft\nseconds 1\nrestart");
     EXPECT_TRUE(Profile().FTUE.brandNew());
+}
+
+TEST_F(MainMenuTest, TheShipToolSellsATierByTheGaragesRule) {
+    settings = R"({"developerTools": true})";
+    OpenMenu();
+    const Game::ShipData& ship = Game::ShipBlackboard::Shipped().GetFlownShipData();
+    Profile().SoftCurrency = ship.GetShipImprovementsPrice(0);
+    Play("click Debug\nseconds 1");
+    for (const char* answer : {"Thank you for your purchase!", "Not enough cash stranger!"}) {
+        Play(fmt::format("click ShipStats/Brake/Plus\nseconds 1\nexpect /texts has \"{}\"\nclick OK", answer));
+        EXPECT_EQ(Profile().SoftCurrency, 0);
+        EXPECT_THAT(TextsOf("ShipStats/Brake/Value"), ElementsAre("Brake: " + ValueText(ship.GetShipBrake(1) * 10)));
+    }
 }
 
 TEST_F(RunTest, TheBonusToolSaysMaxOnlyAtTheTopLevel) {

@@ -92,6 +92,23 @@ TEST_F(ShopTest, APurchaseUpdatesEveryCardAndARefusedOneIsSilent) {
     EXPECT_EQ(Energy(), energy);
 }
 
+TEST_F(ShopTest, ACardKeepsItsLayoutAfterASaleAndEveryPanelShowsTheRaisedPrice) {
+    Profile().HardCurrency = 100;
+    Open("Shop");
+    Play("click Close\nseconds 1\nclick AddEnergy\nseconds 1");
+    LayoutRect& button = RectOf(Named("MissingCurrencyPanel/energy_max/Buy"));
+    const Vec2 place = button.WorldPosition();
+    const int& clicks = Count(Event::OnButtonClicked);
+    Play("click energy_max/Buy\nframes 2");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.WorldPosition(), place);
+
+    Play("click MissingCurrencyPanel/Shop\nuntil ShopPanel 1\nseconds 1");
+    const int raised = Item(ContentType::energyMax).price();
+    ASSERT_GT(raised, 100 - Crystals());
+    EXPECT_EQ(Card("energy_max").Button().Text(), std::to_string(raised));
+}
+
 TEST_F(ShopTest, TheRefillShowsWhatItChargesAndIsNotSoldToAFullTank) {
     Item(ContentType::energyRefill).cost = MathExpression("3+2*x");
     Profile().Energy = 0;
@@ -191,7 +208,7 @@ TEST_F(EnergyAdvertTest, OnlyAPendingRequestIsRefundedAndOneThatNeverComesIsRepo
     service->ready = false;
     Play("click energy_advert/Buy\nwithin 7 /texts has \"No advert could be shown.\"");
     EXPECT_FALSE(EnergyAdvert::Pending());
-    EXPECT_EQ(Energy(), 0);
+    EXPECT_EQ(EnergyAndCredits(), std::pair(0, 2));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/challenges/challenge.h"
 #include "game/challenges/challenge_maker.h"
 #include "game/challenges/rewards_givers.h"
+#include "game/tutorial/tutorial.h"
 
 namespace Morvale::Halcyn::Game {
 namespace {
@@ -33,11 +34,6 @@ std::function<float(int)> MakeProgressFunction(const ChallengeObjective& objecti
     return [counter, multiRun = objective.HasFlag(ChallengeFlags::MultiRun)](int goal) {
         return goal <= 0 ? 1 : counter->In(AllStats::CurrentRun()).Progress(static_cast<float>(goal), multiRun);
     };
-}
-
-/// The tutorial's challenges are neither saved nor replaced as the real ones are.
-bool InTutorial() {
-    return !AllStats::Global().FTUE.tutorialOver;
 }
 
 } // namespace
@@ -101,7 +97,7 @@ void ChallengeCompletionChecker::CheckCompletion() {
 void ChallengeCompletionChecker::CheckSlot(int slot) {
     ChallengeObjective& objective = (*Challenge::current())[slot];
     if (objective.Completed) {
-        if (!InTutorial())
+        if (!Tutorial::Active()) // the saved challenge is the real one
             ChallengeMaker::savedChallenge().SetCompleted(slot, true);
         return;
     }
@@ -134,7 +130,7 @@ void ChallengeCompletionChecker::FireEvents(bool bought) {
         ftue.NextStage();
         Invoke(*this, Event::OnFirstChallengeComplete);
     }
-    waitingForNextStageTransition = regenerateOnCompletion && !InTutorial();
+    waitingForNextStageTransition = regenerateOnCompletion && !Tutorial::Active();
 }
 
 } // namespace Morvale::Halcyn::Game

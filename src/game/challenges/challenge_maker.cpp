@@ -61,7 +61,7 @@ bool ChallengeMaker::CurrentIsTheSavedOne() {
     for (int slot = 0; slot < slotCount; ++slot) {
         const ObjectiveSummary& summary = savedChallenge()[slot];
         if (&challenge[slot] != &objectivesList()[summary.objectiveIndex] ||
-            challenge[slot].Goal != summary.objectiveGoal)
+            challenge[slot].Goal != summary.objectiveGoal || (summary.completed && !challenge[slot].Completed))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "data/all_stats.h"
 #include "data/difficulty/difficulty.h"
+#include "data/profile/refills.h"
 #include "engine/canvas/widgets.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localization_manager.h"
@@ -120,7 +121,8 @@ void EndRunState::OnClickReplay() {
     // During a fade, another would never reach its follow-up.
     if (!done || UI::MenuTransitions::Busy() || std::exchange(madeChoice, true))
         return;
-    if (ReplayCost() > 0 && !AllStats::Global().Energy.Spend(ReplayCost()))
+    // A full tank's refill clock is stale, and would give the point straight back.
+    if (ReplayCost() > 0 && !AllStats::Global().Energy.Spend(ReplayCost(), EnergyIncrementer::OnSpentEnergy))
         return;
     Online::AnalyticsTracker::UseEnergy("Replay_Game", ReplayCost());
     UI::MenuTransitions::FadeOut([this] { DoTrigger("OnClickReplay"); });
@@ -128,6 +130,9 @@ void EndRunState::OnClickReplay() {
 }
 
 void EndRunState::Close() {
+    if (UI::MenuTransitions::Busy())
+        return;
+    madeChoice = true; // the state outlasts the fade by a frame
     UI::MenuTransitions::FadeOut([this] { FloatingPanel::Close(); });
 }
 

@@ -4,11 +4,12 @@
 #include "game/challenges/challenge.h"
 #include "game/challenges/challenge_maker.h"
 #include "game/challenges/challenge_objective_object.h"
+#include "game/tutorial/tutorial.h"
 
 namespace Morvale::Halcyn::Game {
 
 bool UIChallengeObjectiveList::TutorialActive() {
-    return !AllStats::Global().FTUE.tutorialOver;
+    return Tutorial::Active();
 }
 
 ChallengeInitializer UIChallengeObjectiveList::GetInitializer() const {

@@ -3,19 +3,11 @@
 #include "data/all_stats.h"
 #include "framework/localization/localized_text.h"
 #include "game/bonuses/bonus_values.h"
+#include "menus/color_text.h"
 
 namespace Morvale::Halcyn::Menus {
 
 using Game::BonusValues;
-
-namespace {
-
-std::string ColorText(Color color) {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-}
-
-} // namespace
 
 int LevelOf(BonusType type) {
     return std::clamp(BonusValues::Data()[type].SavedLevel(), BonusDictionary::defaultLockedBonusValue,
@@ -28,7 +20,7 @@ bool AtHighestLevel(BonusType type) {
 
 void ShowSeconds(LocalizedText& text, BonusType type, float seconds) {
     text.UpdateKey("BONUS_MENU_X_SECONDS_COLORED",
-                   {ValueText(seconds), ColorText(BonusValues::UIData()[type].fontColor)});
+                   {ValueText(seconds), ColorText(BonusValues::UIData()[type].fontColor, true)});
 }
 
 } // namespace Morvale::Halcyn::Menus

@@ -14,6 +14,7 @@ public:
     static bool Pending();
 
     void OnAdvertStart(const std::string& placementId) override;
+    /// A failure is told to the player, and uses the credit up: the credits ration the attempts.
     void OnAdvertFinish(const std::string& placementId, Online::AdvertResult result) override;
     /// Gives the credit back.
     void OnAdvertError(const std::string& message) override;

@@ -97,7 +97,11 @@ void HalcynShopItem::PrepareButton() {
     button->SetColor(HalcynButton::Color::blue);
     button->SetIcon(IconOf(item->currency));
     button->onClick.DisconnectAll();
-    button->OnClick(*this, &HalcynShopItem::OnClick).OnClick(*this, [] { InvokeUnmanaged(Event::OnButtonClicked); });
+    // One listener for both: a purchase comes back here, and would drop a second one before it is heard.
+    button->OnClick(*this, [this] {
+        OnClick();
+        InvokeUnmanaged(Event::OnButtonClicked);
+    });
 }
 
 void HalcynShopItem::ShowPrice() {

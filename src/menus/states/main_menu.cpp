@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "framework/localization/localized_text.h"
 #include "framework/utils/string_utils.h"
+#include "menus/color_text.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 
@@ -23,11 +24,6 @@ int CurrentPlayerLevel() {
 
 DifficultyLevel PreviousDifficulty() {
     return allDifficultyLevels.at(DifficultyIndex(Difficulty::Current()).value - 1);
-}
-
-std::string HexOf(Color color) {
-    const auto channel = [](float value) { return RoundToInt(Clamp01(value) * 0xff); };
-    return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 
 } // namespace
@@ -107,7 +103,7 @@ void MainMenu::UpdateLockedProgressText(int remaining) {
     const std::string& nameKey = difficultyLevelsKeys.at(DifficultyIndex(previous).value);
     const std::string name = StringUtils::ToUpper(LocalizationManager::GetLocalizedText(nameKey, false, true));
     lockedProgressText->UpdateKey(remaining == 1 ? lockedProgressSingularKey : lockedProgressPluralKey,
-                                  MakeTextArguments(remaining, HexOf(Difficulty::GetColor(previous)), name));
+                                  MakeTextArguments(remaining, ColorText(Difficulty::GetColor(previous), false), name));
 }
 
 void MainMenu::PlayUnlockAnimation() {

@@ -1,8 +1,11 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "framework/settings.h"
+#include "game/ship/ship_blackboard.h"
 #include "menus/debug/log_tools.h"
 #include "menus/debug/profile_tools.h"
+#include "menus/garage/ship_ownership.h"
+#include "menus/garage/ui_stats_ship.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -49,6 +52,23 @@ void AddUnlockTools(Object& body, MenuScene& menu) {
     AddTool(row, "UnlockExtreme", DifficultyKey(DifficultyLevel::Extreme), tool, &DebugUnlockDifficulty::UnlockExtreme);
 }
 
+void AddShipTools(Object& body) {
+    SectionTitle(body, "DEBUG_SHIP");
+    auto& row = Row(body, "ShipStats");
+    auto& tool = row.Add<UIStatsShip>();
+    const auto addStat = [&](std::string name, ShipStatType stat) -> RichText& {
+        auto& cell = Row(row, std::move(name), Space::s).Flex();
+        IconButton(cell, "Plus", "plus").OnClick(tool, [&tool, stat] { tool.OnClickUpgrade(static_cast<int>(stat)); });
+        auto& text = Text(cell, "Value", {}, Type::caption.Left());
+        text.GetRect().Flex();
+        return text;
+    };
+    tool.accelerationText = addStat("Acceleration", ShipStatType::Acceleration);
+    tool.maneuverabilityText = addStat("Maneuverability", ShipStatType::Maneuverability);
+    tool.brakeText = addStat("Brake", ShipStatType::Brake);
+    KeepShowing(row, [&tool] { tool.SetShipData(Game::ShipBlackboard::Shipped().GetFlownShipData()); });
+}
+
 void AddSaveAndLogTools(Object& body) {
     SectionTitle(body, "DEBUG_SAVE_AND_LOG");
     auto& row = Row(body, "SaveAndLog");
@@ -65,8 +85,10 @@ void BuildDebugPanel(MenuScene& menu) {
     const auto panel = Modal<DebugPanel>(menu.scene, "DebugPanel", "DEBUG_TITLE", {.size = {800, 0}});
     if (!Settings::Current().developerTools)
         return;
+    panel.body.GetObject().Get<VerticalLayout>().spacing = Space::s;
     AddCurrencyTools(panel.body);
     AddUnlockTools(panel.body, menu);
+    AddShipTools(panel.body);
     AddSaveAndLogTools(panel.body);
     auto& logger = panel.root.Add<HFPTest>();
     panel.frame.onClickClose.Connect(logger, [&logger] { logger.LogMe("The debug panel's close button was clicked"); });

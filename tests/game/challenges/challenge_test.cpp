@@ -112,6 +112,8 @@ TEST_F(ChallengeTest, AProfileThatIsLoadedBringsItsOwnChallenge) {
     StartRun();
     Play("patch /globalStats/<CurrentChallenges>k__BackingField/value/0/value/1/objectiveGoal 4321");
     EXPECT_EQ(Current()[1].Goal, 4321);
+    Play("patch /globalStats/<CurrentChallenges>k__BackingField/value/0/value/1/completed true");
+    EXPECT_TRUE(Current()[1].Completed);
 }
 
 TEST_F(ChallengeTest, AListWithNothingThatFitsStillGivesAChallenge) {

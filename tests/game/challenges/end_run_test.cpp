@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rich_text.h"
 #include "game/challenges/end_run_state.h"
+#include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/panels/menu_transitions.h"
 
 namespace Morvale::Halcyn::Testing {
@@ -92,6 +93,26 @@ TEST_F(EndRunTest, AReplayCostsOnePointOfEnergyAndOnlyWhenItStarts) {
     Popup().OnClickReplay();
     Play("until LoadingGameState 5\nlaunch");
     EXPECT_EQ(Profile().Energy.Value(), 2);
+}
+
+TEST_F(EndRunTest, AReplayFromATankThatHasLongBeenFullIsNotFree) {
+    StartOnNormal();
+    EndRun();
+    Play("clock 3600\nseconds 0.5");
+    ASSERT_EQ(Profile().Energy.Value(), Profile().EnergyMax.Value());
+    Play("click Replay\nuntil LoadingGameState 5");
+    EXPECT_EQ(Profile().Energy.Value(), Profile().EnergyMax.Value() - 1);
+}
+
+TEST_F(EndRunTest, AKeyMeantForADialogOrPressedOnTheWayOutBuysNoReplay) {
+    StartOnNormal();
+    EndRun();
+    Profile().Energy = 3;
+    UI::NewDialogBoxes::ShowDialog("INGAME_GAMEOVER_ADFAILED");
+    Play("seconds 1\nkey press Return\nseconds 1\nclick Close");
+    ASSERT_TRUE(Driver().RunUntil([] { return !UI::MenuTransitions::Busy(); }, 2));
+    Play("key press Return\nuntil MainMenu 5");
+    EXPECT_EQ(Profile().Energy.Value(), 3);
 }
 
 TEST_F(EndRunTest, AReplayOnEasyIsFreeAndAPayoutLeavesBoughtEnergyAlone) {
