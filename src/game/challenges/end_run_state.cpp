@@ -2,13 +2,12 @@
 
 #include "data/all_stats.h"
 #include "data/difficulty/difficulty.h"
-#include "data/profile/refills.h"
 #include "engine/canvas/widgets.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/utils/string_utils.h"
 #include "game/challenges/rewards_givers.h"
-#include "online/analytics/analytics_tracker.h"
+#include "game/flow/run_energy.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "ui/displays/currency_display.h"
 #include "ui/panels/menu_transitions.h"
@@ -18,10 +17,6 @@
 
 namespace Morvale::Halcyn::Game {
 namespace {
-
-int ReplayCost() {
-    return Difficulty::Current() == DifficultyLevel::Easy ? 0 : 1;
-}
 
 int CollectedSoft() {
     return AllStats::CurrentRun().compoundCollectedSoft.single;
@@ -97,8 +92,8 @@ void EndRunState::PayRun() {
 void EndRunState::OfferReplay() {
     const GlobalStats& profile = AllStats::Global();
     const bool pastFirstRun = !profile.FTUE.brandNew() && !profile.FTUE.firstChallengeComplete();
-    replayButton->SetInteractable(ReplayCost() == 0 || (pastFirstRun && profile.Energy > 0));
-    if (ReplayCost() == 0) {
+    replayButton->SetInteractable(RunEnergy::Cost() == 0 || (pastFirstRun && profile.Energy > 0));
+    if (RunEnergy::Cost() == 0) {
         replayButton->Restore();
         replayButton->SetIcon(UI::HalcynButton::Icon::none);
     }
@@ -121,10 +116,9 @@ void EndRunState::OnClickReplay() {
     // During a fade, another would never reach its follow-up.
     if (!done || UI::MenuTransitions::Busy() || std::exchange(madeChoice, true))
         return;
-    // A full tank's refill clock is stale, and would give the point straight back.
-    if (ReplayCost() > 0 && !AllStats::Global().Energy.Spend(ReplayCost(), EnergyIncrementer::OnSpentEnergy))
+    if (RunEnergy::Cost() > 0 && !AllStats::Global().Energy.Spend(RunEnergy::Cost()))
         return;
-    Online::AnalyticsTracker::UseEnergy("Replay_Game", ReplayCost());
+    RunEnergy::OnPaid("Replay_Game");
     UI::MenuTransitions::FadeOut([this] { DoTrigger("OnClickReplay"); });
     Presentation::UI_SoundManager::PlaySound(Presentation::SoundEventType::button_replay);
 }

@@ -1,42 +1,16 @@
 #include "menus/states/menu_state.h"
 
 #include "data/all_stats.h"
-#include "data/difficulty/difficulty.h"
-#include "data/profile/refills.h"
 #include "engine/input/input.h"
-#include "framework/localization/localization_manager.h"
-#include "framework/notifications_mediator.h"
+#include "game/flow/run_energy.h"
 #include "menus/panels/missing_currency_panel.h"
 #include "menus/panels/save_conflict.h"
 #include "menus/popups/ftue_info_panel.h"
-#include "online/analytics/analytics_tracker.h"
 #include "ui/dialogs/loading_canvas.h"
 
 namespace Morvale::Halcyn::Menus {
 
 using UI::MenuTransitions;
-
-namespace {
-
-constexpr int energyPerRun = 1;
-
-int RunCost() {
-    return Difficulty::Current() == DifficultyLevel::Easy ? 0 : energyPerRun;
-}
-
-void ScheduleEnergyFullNotification() {
-    NotificationsMediator::CancelNotification(NotificationProfile::Energy);
-    const int missing = AllStats::Global().EnergyMax - AllStats::Global().Energy;
-    if (missing <= 0)
-        return;
-    const int seconds = EnergyIncrementer::GetCountDownBeforeNextEnergyInSeconds() +
-                        EnergyIncrementer::Instance().secondsBeforeEachGain * (missing - 1);
-    NotificationsMediator::SetNotification(seconds,
-                                           {Localize("ENERGY_NOTIF_TITLE"), Localize("ENERGY_NOTIF_DESCRIPTION")},
-                                           NotificationProfile::Energy, true);
-}
-
-} // namespace
 
 MenuState::MenuState() {
     DeclareTriggers({"VisitPopupChain", "OpenShop", "OpenOptions", "ChallengeComplete", "SaveConflict",
@@ -111,21 +85,19 @@ void MenuState::BeginLeaving() {
 void MenuState::OnClickPlayGame() {
     if (!CanLeave() || UI::LoadingCanvas::Active() || readyToLaunch)
         return;
-    if (RunCost() == 0) {
+    const int cost = Game::RunEnergy::Cost();
+    if (cost == 0) {
         OnEnoughEnergyToStartGame();
         return;
     }
     AllStats::Global().Energy.Spend(
-        RunCost(), [this] { OnEnoughEnergyToStartGame(); }, [this] { OnMissingCurrency(ShopCurrency::energy, false); });
+        cost, [this] { OnEnoughEnergyToStartGame(); }, [this] { OnMissingCurrency(ShopCurrency::energy, false); });
 }
 
 void MenuState::OnEnoughEnergyToStartGame() {
     readyToLaunch = true;
     BeginLeaving();
-    if (RunCost() > 0)
-        EnergyIncrementer::OnSpentEnergy();
-    Online::AnalyticsTracker::UseEnergy("Play_Game", RunCost());
-    ScheduleEnergyFullNotification();
+    Game::RunEnergy::OnPaid("Play_Game");
     MenuTransitions::FadeOut([this] { DoTrigger("OnEnoughEnergyToStartGame"); });
 }
 

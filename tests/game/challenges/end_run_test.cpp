@@ -1,6 +1,8 @@
 #include "challenge_fixture.h"
 
+#include "data/profile/refills.h"
 #include "engine/canvas/rich_text.h"
+#include "framework/notifications_mediator.h"
 #include "game/challenges/end_run_state.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/panels/menu_transitions.h"
@@ -95,13 +97,17 @@ TEST_F(EndRunTest, AReplayCostsOnePointOfEnergyAndOnlyWhenItStarts) {
     EXPECT_EQ(Profile().Energy.Value(), 2);
 }
 
-TEST_F(EndRunTest, AReplayFromATankThatHasLongBeenFullIsNotFree) {
+TEST_F(EndRunTest, AReplayFromATankThatHasLongBeenFullIsPaidAndAnnouncesTheRefill) {
     StartOnNormal();
     EndRun();
     Play("clock 3600\nseconds 0.5");
     ASSERT_EQ(Profile().Energy.Value(), Profile().EnergyMax.Value());
+    int announced = 0;
+    NotificationsMediator::Instance().simpleNotificationEvent.Connect(
+        listener, [&](int delay, const NotificationTexts&, NotificationProfile, bool) { announced = delay; });
     Play("click Replay\nuntil LoadingGameState 5");
     EXPECT_EQ(Profile().Energy.Value(), Profile().EnergyMax.Value() - 1);
+    EXPECT_EQ(announced, EnergyIncrementer::Instance().secondsBeforeEachGain);
 }
 
 TEST_F(EndRunTest, AKeyMeantForADialogOrPressedOnTheWayOutBuysNoReplay) {
