@@ -59,6 +59,19 @@ TEST_F(Connection, WithoutAServerAddressNothingIsSentAndNothingNags) {
     EXPECT_THAT(server->Requests(), IsEmpty());
 }
 
+TEST_F(Connection, WithoutAServerAPlayerWhoseSaveIsRefusedIsToldOnce) {
+    AddSetting("serverAddress", "");
+    StartPlayed();
+    Quit();
+    std::filesystem::resize_file(*options.dataFolder / "mySave.txt", 100);
+    Play("within 10 /scene \"Game\"");
+    Dismiss("SAVE_REFUSED");
+    Play("restart\nseconds 5\nexpect /buttons lacks \"OK\"");
+    log.Take("corrupted");
+    log.Take("Invalid save file");
+    EXPECT_EQ(log.Take("Decryption or deserialization failed"), 1);
+}
+
 TEST_F(Connection, AnOutdatedGameOrAnUnavailableServerSaysSo) {
     AddSetting("storeAddress", "https://store.example/halcyn");
     StartPlayed();
@@ -73,6 +86,7 @@ TEST_F(Connection, AnOutdatedGameOrAnUnavailableServerSaysSo) {
     ReachMenu();
 
     server->Control({{"version", "1.0.0.99"}, {"available", false}});
+    Fault("Preconnect", {{"answer", {{"version", ""}, {"modulus", ""}}}, {"times", 1}}); // it need give neither
     Connect();
     Dismiss("NETWORK_SERVERUPDATING");
     EXPECT_THAT(TakeRequests(), ElementsAre("Preconnect", "Preconnect"));

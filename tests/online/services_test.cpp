@@ -91,6 +91,13 @@ TEST_F(Analytics, ARunIsReportedFromItsCrashToItsEnd) {
     EXPECT_EQ(std::ranges::count(AllStats::UtilsStats().funnelSentEvents, "Crash"), 1);
 }
 
+TEST_F(Analytics, TheCreditsReportThemselvesWhenTheyOpen) {
+    Play("veteran\nuntil MainMenu\nseconds 3");
+    EXPECT_THAT(EventNames(), Not(Contains("CreditsOpened")));
+    Play("click Options\nseconds 1\nclick Credits\nseconds 2");
+    EXPECT_EQ(std::ranges::count(EventNames(), "CreditsOpened"), 1);
+}
+
 using Adverts = Analytics;
 
 TEST_F(Adverts, OneWatchedToItsEndRevivesAndAnInterruptedOneStartsAgain) {

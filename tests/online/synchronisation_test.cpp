@@ -133,6 +133,23 @@ TEST_F(Synchronisation, GiftsArePaidOnce) {
     EXPECT_EQ(LastRequest("SendData")["ownsStarterPack"], "1");
 }
 
+TEST_F(Synchronisation, GiftsOutliveAConflictThatThePlayerQuitsUnder) {
+    MoveToDevice("second");
+    StartPlayed(70);
+    server->Control({{"gifts", "a:1;b:0;c:100;d:0"}});
+    Connect();
+    Play("until SaveConflict 15");
+
+    Restart();
+    server->Control({{"gifts", "a:0;b:0;c:5;d:0"}});
+    Connect();
+    AnswerConflict(false);
+    Dismiss("NETWORK_CONNECTION_SUCCESS");
+    Restart();
+    EXPECT_EQ(Soft(), playedSoft + 105);
+    EXPECT_TRUE(AllStats::Inventory().HasSoftX2());
+}
+
 TEST_F(Synchronisation, ForcedDataImposeANicknameAndABanAndLiftThem) {
     AllStats::RecordStats().highestScore[DifficultyLevel::Hard] = 900;
     server->Control({{"forcedData", "nickname:Polite;isBanned:1"}});

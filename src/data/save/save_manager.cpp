@@ -56,6 +56,7 @@ struct Manager {
 
     bool fileWasRead = false;     ///< what the file holds is, or was, the profile in memory
     bool fileIsProtected = false; ///< it may hold a profile that exists nowhere else
+    bool fileWasRefused = false;
     bool stopped = false;
     bool skippedSave = false;
 
@@ -174,7 +175,7 @@ LoadOutcome SaveManager::LoadFromFile(SerializableData& root, bool compareHash) 
     std::optional<std::string> bytes;
     if (!Attempt("open the save file", [&] { bytes = writer.files->Read(writer.fileName); })) {
         // The trouble may pass, and the next start then finds the profile where it was.
-        manager.fileIsProtected = !manager.fileWasRead;
+        manager.fileIsProtected = manager.fileWasRefused = !manager.fileWasRead;
         root.ReinitData();
         return LoadOutcome::Unopenable;
     }
@@ -185,8 +186,8 @@ LoadOutcome SaveManager::LoadFromFile(SerializableData& root, bool compareHash) 
     else
         root.ReinitData();
 
-    const bool refused = bytes && outcome != LoadOutcome::Loaded;
-    manager.fileIsProtected = refused && !MoveFileAside(writer);
+    manager.fileWasRefused = bytes && outcome != LoadOutcome::Loaded;
+    manager.fileIsProtected = manager.fileWasRefused && !MoveFileAside(writer);
     manager.fileWasRead = !manager.fileIsProtected;
     if (outcome != LoadOutcome::Loaded)
         DoSave(root);
@@ -205,6 +206,10 @@ LoadOutcome SaveManager::LoadFromString(SerializableData& root, const std::strin
     }
     root.ReinitData();
     return outcome;
+}
+
+bool SaveManager::FileWasRefused() {
+    return State().fileWasRefused;
 }
 
 bool SaveManager::ReinitAndSaveData(SerializableData& root) {

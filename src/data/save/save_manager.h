@@ -73,6 +73,9 @@ public:
         return result;
     }
 
+    /// The latest load of the file found one, and gave a new profile instead of what it held.
+    static bool FileWasRefused();
+
     static bool ReinitAndSaveData(SerializableData& root);
 
     template <class Root>

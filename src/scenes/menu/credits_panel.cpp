@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "menus/options/credits.h"
+#include "online/analytics/analytics_component.h"
 #include "scenes/menu/menu_widgets.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -33,6 +34,10 @@ void BuildCreditsPanel(MenuScene& menu) {
         .GetRect()
         .Pin(Anchor::bottomRight, Vec2(Size::icon), {-Space::m, 0});
     state.scrollAutoButton = takeOver.GetObject();
+
+    auto& opened = state.GetObject().Add<Online::AnalyticsComponent>();
+    opened.eventName = "CreditsOpened";
+    opened.triggerType = Online::AnalyticsComponent::EventType::OnStart;
 }
 
 } // namespace Morvale::Halcyn::Scenes

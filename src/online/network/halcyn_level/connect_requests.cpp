@@ -66,19 +66,17 @@ eUpdateType PreconnectRequestHalcynLevel::GetUpdateType(const Version& local, co
     return std::equal(local.begin(), local.end() - 1, remote.begin()) ? eUpdateType::Recomanded : eUpdateType::Necesary;
 }
 
-std::vector<std::string> PreconnectRequestHalcynLevel::AnswerKeys() const {
-    auto keys = PreconnectRequestMiddleLevel::AnswerKeys();
-    keys.insert(keys.end(), {"modulus", "exponent"});
-    return keys;
-}
-
 bool PreconnectRequestHalcynLevel::IsWellFormed(const Fields& response) const {
-    return PreconnectRequestMiddleLevel::IsWellFormed(response) && ParseVersion(response.At("version"));
+    if (!PreconnectRequestMiddleLevel::IsWellFormed(response))
+        return false;
+    return !IsAvailable(response) ||
+           (ParseVersion(response.At("version")) && response.Contains("modulus") && response.Contains("exponent"));
 }
 
 void PreconnectRequestHalcynLevel::OnSuccess(const Fields& response, const Parameters& parameters) {
     try {
-        MorvaleTools::Encryption::Encryption::DefineRSAKey(response.At("modulus"), response.At("exponent"));
+        if (IsAvailable(response))
+            MorvaleTools::Encryption::Encryption::DefineRSAKey(response.At("modulus"), response.At("exponent"));
     } catch (const std::exception& refusal) {
         Log::Warning("The server's key cannot be used: {}", refusal.what());
         OnFail(parameters);

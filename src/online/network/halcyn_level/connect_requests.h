@@ -20,7 +20,6 @@ public:
     static eUpdateType GetUpdateType(const Version& local, const Version& remote);
 
 private:
-    std::vector<std::string> AnswerKeys() const override;
     bool IsWellFormed(const Fields& response) const override;
     void OnSuccess(const Fields& response, const Parameters& parameters) override;
     void CheckVersion(const std::string& version, const Parameters& parameters) override;

@@ -1,6 +1,7 @@
 #include "online/network/halcyn_level/gift_handler.h"
 
 #include "data/all_stats.h"
+#include "data/crypto/encryption.h"
 #include "data/save/save_manager.h"
 #include "framework/global_constants.h"
 #include "framework/utils/string_utils.h"
@@ -8,6 +9,14 @@
 #include "online/network/middle_level/save_requests.h"
 
 namespace Morvale::Halcyn::Online {
+namespace {
+
+using MorvaleTools::Encryption::Encryption;
+
+/// In the key-value store; enciphered, as the currencies are in the save.
+constexpr const char* unpaidGiftsKey = "Network_unpaidGifts";
+
+} // namespace
 
 auto NetworkGiftHandlerHalcynLevel::ConvertStringToConcreteData(std::string_view s) -> std::optional<Gifts> {
     using namespace UtilsNetwork;
@@ -45,6 +54,24 @@ bool NetworkGiftHandlerHalcynLevel::CanHandle(const ServerContent& content) cons
            ReadServerCopy(content.saveContent);
 }
 
+auto NetworkGiftHandlerHalcynLevel::UnpaidGifts() -> Gifts {
+    const auto stored = Services().store->Get(unpaidGiftsKey);
+    const auto text = stored ? Encryption::Instance().DecryptSave(*stored) : std::nullopt;
+    return ConvertStringToConcreteData(text.value_or("")).value_or(Gifts());
+}
+
+std::string NetworkGiftHandlerHalcynLevel::OweGifts(const std::string& giftsString) {
+    const Gifts arrived = ConvertStringToConcreteData(giftsString).value();
+    const Gifts unpaid = UnpaidGifts();
+    const std::string owed =
+        fmt::format("softX2:{:d};starterPack:{:d};moreSoft:{};moreHard:{}", arrived.softX2 || unpaid.softX2,
+                    arrived.starterPack || unpaid.starterPack, SaturatingAdd(arrived.moreSoft, unpaid.moreSoft),
+                    SaturatingAdd(arrived.moreHard, unpaid.moreHard));
+    if (arrived != Gifts())
+        Services().store->Set(unpaidGiftsKey, Encryption::Instance().EncryptSave(owed));
+    return owed;
+}
+
 void NetworkGiftHandlerHalcynLevel::HandleGifts(bool loadDistantData, const ServerContent& content) {
     Log::Message("HandleGifts");
     const Gifts gifts = ConvertStringToConcreteData(content.gifts).value();
@@ -56,6 +83,7 @@ void NetworkGiftHandlerHalcynLevel::HandleGifts(bool loadDistantData, const Serv
     HandleNonConsumable(gifts.softX2 || distant.inventory.HasSoftX2(),
                         gifts.starterPack || distant.inventory.HasStarterPack());
     HandleVirtualMoney(gifts);
+    Services().store->Delete(unpaidGiftsKey);
     getForcedDataRequest->HandleForcedData(forcedData);
 
     // Either way the profile goes through a load, which hands over the starter pack's ship and refreshes the screens.

@@ -19,6 +19,8 @@ public:
         bool starterPack = false;
         int moreSoft = 0;
         int moreHard = 0;
+
+        bool operator==(const Gifts&) const = default;
     };
 
     Ref<GetForcedDataRequestMiddleLevel> getForcedDataRequest;
@@ -32,9 +34,11 @@ public:
     static void HandleNonConsumable(bool softX2, bool starterPack);
 
     bool CanHandle(const ServerContent& content) const override;
+    std::string OweGifts(const std::string& giftsString) override;
     void HandleGifts(bool loadDistantData, const ServerContent& content) override;
 
 private:
+    static Gifts UnpaidGifts();
     static void HandleVirtualMoney(const Gifts& gifts);
 };
 

@@ -6,6 +6,16 @@
 namespace Morvale::Halcyn::Online {
 namespace {
 
+/// The higher score first and, of two equal ones, the row that comes later in the answer.
+struct LeaderboardComparer {
+    DifficultyIndex difficulty;
+
+    /// Both point into the same rows.
+    bool operator()(const LeaderboardPlayer* x, const LeaderboardPlayer* y) const {
+        return std::pair(x->score[difficulty.value], x) > std::pair(y->score[difficulty.value], y);
+    }
+};
+
 /// Of "nickname;easy;normal;hard;extreme;mark".
 std::optional<LeaderboardPlayer> ParseRow(std::string_view row) {
     constexpr std::size_t longestNickname = 64; // bytes; far more than any that the game lets a player choose
@@ -30,11 +40,10 @@ std::optional<LeaderboardPlayer> ParseRow(std::string_view row) {
 LeaderboardInfos::SortedPlayers RankBy(const std::vector<LeaderboardPlayer>& rows, DifficultyIndex difficulty) {
     LeaderboardInfos::SortedPlayers sorted;
     auto& players = sorted.players;
-    const auto scoreOf = [&](const LeaderboardPlayer* player) { return player->score[difficulty.value]; };
-    for (const LeaderboardPlayer& row : rows | std::views::reverse)
-        if (scoreOf(&row) != LeaderboardPlayer::noScore)
+    for (const LeaderboardPlayer& row : rows)
+        if (row.score[difficulty.value] != LeaderboardPlayer::noScore)
             players.push_back(&row);
-    std::ranges::stable_sort(players, std::greater(), scoreOf);
+    std::ranges::sort(players, LeaderboardComparer{difficulty});
 
     if (const auto me = std::ranges::find(players, true, &LeaderboardPlayer::isCurrentPlayer); me != players.end())
         sorted.myRank = static_cast<int>(me - players.begin());

@@ -1,6 +1,7 @@
 #include "online/network/halcyn_level/network_manager.h"
 
 #include "data/all_stats.h"
+#include "data/save/save_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/scenes_manager.h"
 #include "menus/widgets/connect_button_handler.h"
@@ -47,10 +48,16 @@ bool NetworkManagerHalcynLevel::BetweenRuns() {
 }
 
 void NetworkManagerHalcynLevel::ConnectAutomatically() {
-    if (WillTryToConnect())
+    if (WillTryToConnect()) {
         CheckMorvaleConnectionAndMakeAction(true);
-    else
-        NetworkSaveHandlerMiddleLevel::Instance().OnConnectionIgnore(false);
+        return;
+    }
+    NetworkSaveHandlerMiddleLevel::Instance().OnConnectionIgnore(false);
+
+    // No copy is on its way to replace a refused save, so the player must hear why the game starts afresh.
+    const bool alreadyTold = NetworkIsActivated() && AllStats::DataWereUnreadable();
+    if (MorvaleTools::SaveSystem::SaveManager::FileWasRefused() && !alreadyTold)
+        UI::NewDialogBoxes::ShowDialog("SAVE_REFUSED");
 }
 
 bool NetworkManagerHalcynLevel::CheckMorvaleConnectionAndMakeAction(bool silentConnection, Action onSuccess,

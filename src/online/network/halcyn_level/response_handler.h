@@ -32,7 +32,7 @@ public:
     /// Runs `request` when forced, or when it has not run within the cool-down.
     static void RequestUpdate(const std::function<void()>& request, bool force) {
         auto& last = Hub().lastRequestDate;
-        if (!force && last && Time::UtcNow() - *last < requestCoolDown)
+        if (!force && last && abs(Time::UtcNow() - *last) < requestCoolDown) // the clock may have been set back
             return;
         request();
         last = Time::UtcNow();

@@ -57,10 +57,6 @@ void NetworkSaveHandlerHalcynLevel::DisplaySaveChoice(const ServerContent& conte
     NetworkSocialHandlerMiddleLevel::Instance().UndisplayWaiting();
     currentContent = content;
     CurrentOnSaveChosen = std::move(onSaveChosen);
-    RaiseConflict();
-}
-
-void NetworkSaveHandlerHalcynLevel::RaiseConflict() {
     Invoke(*this, Event::OnSaveConflict, AllStats::saveData(),
            NetworkGiftHandlerHalcynLevel::ReadServerCopy(currentContent.saveContent).value());
 }

@@ -18,7 +18,6 @@ private:
     std::string LocalFingerprint() const override;
     void DisplaySaveChoice(const ServerContent& content, SaveChosen onSaveChosen) override;
 
-    void RaiseConflict();
     void ChooseSave(bool keepLocal);
 
     // Of the conflict that waits for its answer.

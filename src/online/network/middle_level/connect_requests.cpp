@@ -60,13 +60,17 @@ Routine PreconnectOrConnectRequestMiddleLevel::CheckInternetConnexionCR(int time
     fail();
 }
 
+bool PreconnectRequestMiddleLevel::IsAvailable(const Fields& response) {
+    return ConvertStringToBool(response.At("serverAvailable"));
+}
+
 bool PreconnectRequestMiddleLevel::IsWellFormed(const Fields& response) const {
-    return ParseDate(response.At("now")).has_value();
+    return ParseDate(response.At("now")) && (!IsAvailable(response) || response.Contains("version"));
 }
 
 void PreconnectRequestMiddleLevel::OnSuccess(const Fields& response, const Parameters& parameters) {
     NetworkTimeHandlerMiddleLevel::Instance().SetNetworkedNow(ParseDate(response.At("now")), true);
-    if (ConvertStringToBool(response.At("serverAvailable")))
+    if (IsAvailable(response))
         CheckVersion(response.At("version"), parameters);
     else
         HandleNonAvailableServer();

@@ -26,10 +26,12 @@ protected:
     virtual void CheckVersion(const std::string& version, const Parameters& parameters) = 0;
     virtual void HandleNonAvailableServer() { StopThere(); }
 
+    /// One that is not need give neither a version nor a key.
+    static bool IsAvailable(const Fields& response);
     static void NextStep(const Parameters& parameters);
     static void StopThere();
 
-    std::vector<std::string> AnswerKeys() const override { return {"now", "serverAvailable", "version"}; }
+    std::vector<std::string> AnswerKeys() const override { return {"now", "serverAvailable"}; }
     bool IsWellFormed(const Fields& response) const override;
     void OnSuccess(const Fields& response, const Parameters& parameters) override;
 };

@@ -9,6 +9,9 @@ class NetworkGiftHandlerMiddleLevel : public Singleton<NetworkGiftHandlerMiddleL
 public:
     /// Whether the server's copy, the gifts and the forced data can all be read.
     virtual bool CanHandle(const ServerContent& content) const = 0;
+    /// The server sends a gift once, so it is noted on the device until `HandleGifts` has paid it. Gives the text of
+    /// all that is owed, with what an earlier start left unpaid.
+    virtual std::string OweGifts(const std::string& giftsString) = 0;
     /// With `loadDistantData` the server's copy first takes the profile's place.
     virtual void HandleGifts(bool loadDistantData, const ServerContent& content) = 0;
 };

@@ -88,7 +88,8 @@ bool GetDataRequestMiddleLevel::IsWellFormed(const Fields& response) const {
 }
 
 void GetDataRequestMiddleLevel::OnSuccess(const Fields& response, const Parameters& parameters) {
-    StartRoutine(HandleContentCR(response, parameters));
+    const std::string owed = NetworkGiftHandlerMiddleLevel::Instance().OweGifts(response.At("gifts"));
+    StartRoutine(HandleContentCR(MergeDefaultAndOverrideParameters(response, {{"gifts", owed}}), parameters));
 }
 
 Routine GetDataRequestMiddleLevel::HandleContentCR(Fields response, Parameters parameters) {
