@@ -265,7 +265,7 @@ TEST_F(CanvasInput, AJoystickIsLimitedToItsCircleAndSpringsBack) {
 using DriverClick = GameTest;
 
 TEST_F(DriverClick, ReachesWhatAPlayerCouldAndNothingElse) {
-    Driver();
+    Play("veteran\nuntil MainMenu"); // the splash screen covers every other canvas
     auto& canvas = AddCanvas(SceneManager::Instance().Persistent(), "Test", 1'000'000);
     canvas.Add<PointerBlocker>();
     canvas.Add<HorizontalLayout>();

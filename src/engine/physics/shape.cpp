@@ -19,16 +19,16 @@ struct Gap {
 };
 
 /// A sphere is its centre, grown by its radius afterwards.
-struct Core : btBoxShape {
-    explicit Core(const Shape& shape) : btBoxShape(btVector3(1, 1, 1)) {
-        btBoxShape::setMargin(0);
-        setImplicitShapeDimensions(Bullet::From(shape.halfExtents));
-    }
-};
+btBoxShape CoreOf(const Shape& shape) {
+    btBoxShape core(btVector3(1, 1, 1));
+    core.setMargin(0);
+    core.setImplicitShapeDimensions(Bullet::From(shape.halfExtents));
+    return core;
+}
 
 Gap GapBetween(const Shape& a, const Shape& b) {
-    const Core coreA(a);
-    const Core coreB(b);
+    const btBoxShape coreA = CoreOf(a);
+    const btBoxShape coreB = CoreOf(b);
     btGjkEpaSolver2::sResults result{};
     if (!btGjkEpaSolver2::Distance(&coreA, Bullet::From(a.center, a.rotation), &coreB,
                                    Bullet::From(b.center, b.rotation), btVector3(1, 0, 0), result))
