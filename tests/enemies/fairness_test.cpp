@@ -53,8 +53,8 @@ TEST_P(Fairness, AShipLeftAloneOutlivesTheCountdownButNotTheFirstStage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, Fairness, testing::Range(0, 4));
 
-TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForGemsOnAClearRoad) {
-    const auto gems = [this](const char* autopilot) {
+TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForCoinsOnAClearRoad) {
+    const auto coins = [this](const char* autopilot) {
         Launch(1, 0);
         FindInScenes<Enemies::EnemySpawner>()->Blackboard().patternList.clear();
         int collected = 0;
@@ -63,7 +63,7 @@ TEST_F(Fairness, TheAutopilotGoesOutOfItsWayForGemsOnAClearRoad) {
         Play(fmt::format("autopilot {}\nseconds 30", autopilot));
         return collected;
     };
-    EXPECT_GT(gems("on"), gems("off") * 5 / 4);
+    EXPECT_GT(coins("on"), coins("off") * 5 / 4);
 }
 
 TEST_F(Fairness, TheAutopilotTakesAFifthOfASecondToReact) {

@@ -97,7 +97,7 @@ TEST_F(BonusSelectorTest, BonusesAreDraggedInSwappedReplacedAndTakenOutAndEachSl
     Drag("Magnet", "Ready");
     EXPECT_EQ(Saved(), (std::array{Soft, Soft, Soft}));
     EXPECT_TRUE(InList("Magnet"));
-    EXPECT_EQ(Gems(), 500 - Slot(1).price - Slot(2).price);
+    EXPECT_EQ(Coins(), 500 - Slot(1).price - Slot(2).price);
 }
 
 TEST_F(BonusSelectorTest, ALockedBonusALockedSlotAndAnEmptyPurseAreRefusedForFree) {
@@ -109,8 +109,8 @@ TEST_F(BonusSelectorTest, ALockedBonusALockedSlotAndAnEmptyPurseAreRefusedForFre
     Drag("Magnet", "Slot2");
     EXPECT_EQ(Saved(), (std::array{Soft, Soft, Soft}));
     EXPECT_TRUE(InList("Magnet"));
-    EXPECT_EQ(Gems(), 150);
-    Play("expect /texts has \"Not enough gems\"");
+    EXPECT_EQ(Coins(), 150);
+    Play("expect /texts has \"Not enough coins\"");
 }
 
 TEST_F(BonusSelectorTest, OpenSlotsComeBackFilledForFreeUntilTheirTimeIsUp) {
@@ -120,7 +120,7 @@ TEST_F(BonusSelectorTest, OpenSlotsComeBackFilledForFreeUntilTheirTimeIsUp) {
     Profile().SaveBonusSlots[2] = {true, Shockwave, Countdown::Now()};
     Enter();
     EXPECT_EQ(Saved(), (std::array{Soft, Shield, Soft}));
-    EXPECT_EQ(Gems(), 500);
+    EXPECT_EQ(Coins(), 500);
 
     Play("clock 900\nframes 2");
     EXPECT_EQ(Saved(), (std::array{Soft, Soft, Soft}));

@@ -48,7 +48,7 @@ TEST_F(GarageTest, AShipIsSoldAtItsPriceAndNotForOneLessAndTakesTheMark) {
     Profile().SoftCurrency.Gain(1);
     Play("seconds 1\nclick Close\nseconds 1\nclick BuyShip\nexpect /buttons lacks \"BuyShip\"\n"
          "expect /buttons has \"Upgrade\"");
-    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Profile().SelectedShipName.Value(), "Skerry");
     EXPECT_TRUE(Marked("Skerry"));
     EXPECT_FALSE(Marked("Corvel"));
@@ -81,7 +81,7 @@ TEST_F(GarageTest, UpgradesStopAtTheTopWhateverTierWasSaved) {
         Play(tier % 2 == 0 ? "click Brake/Upgrade" : "click Brake/Plus");
     }
     EXPECT_ANY_THROW(Play("click Brake/Plus"));
-    EXPECT_EQ(Gems(), 100'000 - due);
+    EXPECT_EQ(Coins(), 100'000 - due);
     EXPECT_EQ(Named("Brake/Next").Get<Image>().fillAmount, 0);
     EXPECT_FLOAT_EQ(Named("Brake/Now").Get<Image>().fillAmount, corvel.GetShipBrake(7) / 200);
 }

@@ -58,7 +58,7 @@ TEST_F(ShopTest, EachContentGivesWhatItSaysOrCostsNothing) {
         Profile().Energy = 7;
         Profile().EnergyMax = 5;
         Purchase::Buy(ItemGiving(expected.content));
-        EXPECT_EQ(std::tuple(Gems(), Crystals(), Energy(), Profile().EnergyMax.Value()),
+        EXPECT_EQ(std::tuple(Coins(), Crystals(), Energy(), Profile().EnergyMax.Value()),
                   std::tuple(expected.soft, expected.hard, expected.energy, expected.energyMax));
     }
 }
@@ -83,7 +83,7 @@ TEST_F(ShopTest, APurchaseUpdatesEveryCardAndARefusedOneIsSilent) {
     Profile().SoftCurrency = Item(ContentType::hard).price();
     Open("Shop");
     Play("click hard_small/Buy\nexpect /sounds has \"button_buy_hard\"\nseconds 3");
-    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Coins(), 0);
     EXPECT_FALSE(Card("energy_point").Button().Interactable());
 
     const int energy = Energy();

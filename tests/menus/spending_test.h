@@ -13,7 +13,7 @@ protected:
     void TearDown() override { Play("expect /errors 0"); }
 
     static GlobalStats& Profile() { return AllStats::Global(); }
-    static int Gems() { return Profile().SoftCurrency; }
+    static int Coins() { return Profile().SoftCurrency; }
     static int Crystals() { return Profile().HardCurrency; }
 
     /// Clicks that button of the main screen.

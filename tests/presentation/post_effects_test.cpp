@@ -135,9 +135,9 @@ TEST(BloomChain, NarrowsUntilItIsTooLowAndNeverToNothing) {
 
 TEST_F(PostEffects, BloomPutsAHaloRoundLightAtTheHighTierOnly) {
     Display display({320, 180});
-    Object& gem = NewObject();
-    gem.SetPosition({0, 0, 2});
-    gem.Add<MeshRenderer>("pickup", "pickup_multiplied");
+    Object& coin = NewObject();
+    coin.SetPosition({0, 0, 2});
+    coin.Add<MeshRenderer>("pickup", "pickup_multiplied");
     stack->Add(&VFXOptions::Effect("bloom"));
 
     VFXOptions::SwitchTierTo(VFXTier::medium);

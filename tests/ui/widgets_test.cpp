@@ -326,12 +326,12 @@ TEST_F(CurrencyBarTest, AddButtonsAskForTheirCurrencyAndHideUnderAPanel) {
 
 TEST_F(CurrencyBarTest, InARunItShowsOnRequestAndWithoutItsAddButtons) {
     Compose([&] { bar = Theme::InGameCurrencyBar(ActiveScene()); });
-    for (const int gems : {120, 45}) {
+    for (const int coins : {120, 45}) {
         EXPECT_THAT(Inspection::VisibleTexts(), ElementsAre());
-        AllStats::Global().SoftCurrency = gems;
+        AllStats::Global().SoftCurrency = coins;
         InGameCurrenciesActivator::Show();
         Seconds(1);
-        EXPECT_THAT(Inspection::VisibleTexts(), Contains(std::to_string(gems)));
+        EXPECT_THAT(Inspection::VisibleTexts(), Contains(std::to_string(coins)));
         EXPECT_THAT(Buttons(), ElementsAre());
         InGameCurrenciesActivator::Hide();
     }

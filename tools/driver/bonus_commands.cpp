@@ -22,7 +22,7 @@ void DescribeBonuses(Json& state) {
 
     state["run"]["bonuses"] = std::move(active);
     state["run"]["pickups"] = spawner->softContainer->ChildCount();
-    state["run"]["gems"] = AllStats::CurrentRun().compoundCollectedSoft.single;
+    state["run"]["coins"] = AllStats::CurrentRun().compoundCollectedSoft.single;
     state["run"]["timeScale"] = Time::Scale();
 }
 

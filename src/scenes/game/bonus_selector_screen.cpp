@@ -37,7 +37,7 @@ void AddLockedLook(BonusSlot& slot, int number) {
     Plate(version, "Rim", Shape::hexagonOutline, Palette::line.WithAlpha(0.6f));
     Icon(version, "lock", 32, Palette::disabled);
     auto& need = KeyedLabel(AddFooter(version), "Need", number == 1 ? "SELECTOR_NEED_BONUS" : "SELECTOR_NEED_BONUSES",
-                            note.In(Palette::disabled));
+                            note);
     need.overrideForcedArgs = true;
     need.defaultForcedArgs = MakeTextArguments(number);
 }
@@ -104,9 +104,9 @@ void AddBonus(Object& row, const BonusObject& data, BonusSlotCommon& common, Obj
     auto& entry = Column(row, "Entry", Space::xs).Sized({columnWidth, 0});
     auto& place = AddRect(entry, "Place").Sized(Vec2(emblemSize));
     Plate(place, "Trace", Shape::hexagonOutline, Palette::line).GetRect().Stretch(Space::s);
-    Label(entry, look.keyName, Type::button.Sized(16).In(data.IsUnlocked() ? look.fontColor : Palette::disabled));
+    Label(entry, look.keyName, Type::button.Sized(16).In(data.IsUnlocked() ? look.fontColor : Palette::muted));
     if (!data.IsUnlocked())
-        KeyedLabel(entry, "Requirement", "PLAYER_LEVEL_X", note.In(Palette::disabled))
+        KeyedLabel(entry, "Requirement", "PLAYER_LEVEL_X", note)
             .UpdateText(MakeTextArguments(data.levelRequierement));
 
     auto& icon = AddRect(place, std::string(ToString(data.type))).Sized(Vec2(emblemSize));
@@ -182,7 +182,10 @@ void BuildBonusSelector(GameScene& game) {
     card.Sized({columnWidth * static_cast<float>(tuning["slots"].Items().size()) + 2 * Space::l, 0});
     card.Add<Image>(Shape::glass);
     Label(card, "SELECTOR_TITLE", Type::title.Sized(30));
-    Label(card, common.NbBonusUnlock() > 0 ? "SELECTOR_HINT" : "SELECTOR_HINT_NO_BONUS", Type::caption.Sized(17));
+    if (common.NbBonusUnlock() > 0)
+        Label(card, "SELECTOR_HINT", Type::caption.Sized(17));
+    else
+        Label(card, "SELECTOR_HINT_NO_BONUS", Type::body.In(Palette::gold));
     AddSlots(card, common, tuning);
     Divider(card);
 

@@ -12,7 +12,7 @@ using Game::DeathState;
 namespace {
 
 constexpr float dialSize = 150;
-constexpr Vec2 offerSize{224, Size::button.y};
+constexpr Vec2 offerSize{264, Size::button.y};
 
 void AddCountdown(DeathState& state, Object& body) {
     auto& dial = AddRect(body, "Countdown").Sized(Vec2(dialSize));
@@ -37,7 +37,6 @@ Object& AddReviveOffer(DeathState& state, Object& body) {
     state.hardReviveButton->GetRect().Sized(offerSize);
     AddGuardedShortcut(*state.hardReviveButton, numberedKeys[0]);
     AddGuardedShortcut(advert, numberedKeys[1]);
-    Spacer(offer, 0);
     auto& balance = Label(offer, "DEATH_BALANCE", Type::caption);
     state.balanceText = balance.GetObject().Get<LocalizedText>();
     return offer;
@@ -60,16 +59,15 @@ void BuildDeathScreen(GameScene& game) {
     state.deathScreenTimer = tuning["deathScreenTimer"].Positive();
     state.reviveCost = tuning.Get<int>("reviveCost");
 
-    const auto panel = Panel(overlay, "DeathPanel", "DEATH_TITLE", {.heading = Heading::Plate});
+    const auto panel = Panel(overlay, "DeathPanel", "DEATH_TITLE", {.size = {620, 0}, .heading = Heading::Plate});
     AddCountdown(state, panel.body);
     state.canReviveObject = AddReviveOffer(state, panel.body);
     state.cantReviveObject = AddReplayOffer(state, panel.body);
     state.cantEventReplayObject = Label(panel.body, "DEATH_NO_ENERGY").GetObject();
     Divider(panel.body, Palette::line);
     auto& exit = Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit").OnClick(state, &DeathState::OnClickMainMenu);
-    AddShortcut(exit, {Key::Return, "KEY_ENTER", PadButton::Start, "PAD_START"});
+    AddShortcut(exit, {Key::Return, "key_enter", PadButton::Start, "PAD_START"});
     state.exitButton = exit.GetObject();
-    Spacer(panel.body, 0);
     overlay.GetObject().SetActive(false);
 }
 

@@ -72,16 +72,16 @@ void AddScore(GameScene& game) {
     panel.GetObject().SetActive(false);
 }
 
-void AddGemsAndPause(Object& hud) {
+void AddCoinsAndPause(Object& hud) {
     constexpr float counterWidth = 124;
     auto& corner = Row(hud, "TopRight", Space::s, Anchor::right);
     corner.Pin(Anchor::topRight, {counterWidth + Space::s + Size::control, Size::control}, {-Space::screen, -Space::m});
 
-    auto& gems = Row(corner, "Gems", Space::s, Anchor::left, {Space::m - Space::xs, 0});
-    gems.Sized({counterWidth, Size::control}).Add<Image>(Shape::glass).Decorative();
-    auto& counter = gems.Add<HUD_Soft>();
-    counter.anim = Icon(gems, "soft").GetObject().Add<ClipPlayer>(AnimationClip::Load("hud_bump"));
-    counter.softText = Text(gems, "Number", "0", Type::heading.Right());
+    auto& coins = Row(corner, "Coins", Space::s, Anchor::left, {Space::m - Space::xs, 0});
+    coins.Sized({counterWidth, Size::control}).Add<Image>(Shape::glass).Decorative();
+    auto& counter = coins.Add<HUD_Soft>();
+    counter.anim = Icon(coins, "soft").GetObject().Add<ClipPlayer>(AnimationClip::Load("hud_bump"));
+    counter.softText = Text(coins, "Number", "0", Type::heading.Right());
     counter.softText->GetRect().Flex();
 
     IconButton(corner, "Pause", "pause").OnClick(hud.Get<HUD>(), &HUD::OnClickPause);
@@ -160,7 +160,7 @@ void BuildHud(GameScene& game) {
 
     BuildHudBonuses(game);
     AddScore(game);
-    AddGemsAndPause(hud);
+    AddCoinsAndPause(hud);
     AddSpeedGauge(hud, game.tuning["hud"]);
     AddCountdown(hud);
     AddPrompter(hud);

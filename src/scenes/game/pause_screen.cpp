@@ -35,9 +35,8 @@ void BuildPauseScreen(GameScene& game) {
     if (Settings::Current().developerTools)
         Theme::Button(panel.body, "Debug", "DEBUG_BUTTON", "warning").OnClick(state, &PauseState::OnClickDebug);
     auto& exit = DangerButton(panel.body, "EndRun", "RUN_END_RUN", "exit").OnClick(state, &PauseState::OnClickMainMenu);
-    AddGuardedShortcut(exit, {Key::Backspace, "KEY_BACKSPACE", PadButton::East, "PAD_BONUS_3"});
+    AddGuardedShortcut(exit, {Key::Backspace, "key_backspace", PadButton::East, "PAD_BONUS_3"});
     state.exitButton = exit.GetObject();
-    Spacer(panel.body, 0);
     Divider(panel.body, Palette::line);
     AddKeyLegend(panel.body);
     overlay.GetObject().SetActive(false);

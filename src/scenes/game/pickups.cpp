@@ -44,11 +44,11 @@ void AddLooks(SoftBonus& pickup, const AssetNode& tuning) {
     pickup.normalDesign = ReadDesign(tuning["normalDesign"]);
     pickup.multiplicatedDesign = ReadDesign(tuning["multiplicatedDesign"]);
 
-    Object& gem = object.AddChild("Gem");
-    gem.SetLocalScale(Vec3(tuning["gemScale"].Positive()));
-    gem.Add<MeshRenderer>("pickup", tuning["normalDesign"].Get<std::string>("material"));
+    Object& coin = object.AddChild("Coin");
+    coin.SetLocalScale(Vec3(tuning["coinScale"].Positive()));
+    coin.Add<MeshRenderer>("pickup", tuning["normalDesign"].Get<std::string>("material"));
     pickup.animName = "pickup_idle";
-    pickup.anim = gem.Add<ClipPlayer>(AnimationClip::Load(pickup.animName));
+    pickup.anim = coin.Add<ClipPlayer>(AnimationClip::Load(pickup.animName));
 
     Object& glow = object.AddChild("Glow");
     glow.layer = Layers::unreflected;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float hintHeight = 26;
 constexpr float hintOverhang = 16;
+constexpr float innerHintHeight = 34;
+constexpr float innerHintRoom = 32; ///< taken from the label
 constexpr float guardTime = 0.5f;
 
 Object& AddHint(Object& button, std::string name) {
@@ -31,6 +33,13 @@ UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
 
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     auto& shortcut = AddShortcut(button.GetRect(), keys);
+    for (const auto& hint : {shortcut.keyHint, shortcut.padHint})
+        RectOf(*hint).Pin(Anchor::right, {0, innerHintHeight}, {-Theme::Space::s - Theme::Space::xs, 0});
+    if (!button.GetObject().Find<HorizontalLayout>()) { // a centred price is clear of it already
+        button.iconActiveStyle.anchoredPosition.x -= innerHintRoom / 2;
+        button.iconActiveStyle.sizeDelta.x -= innerHintRoom;
+        button.Refresh();
+    }
     shortcut.onPressed.Connect(button, [&button] {
         Presentation::UI_SoundManager::PlaySound(Presentation::SoundEventType::button_minor);
         button.onClick();

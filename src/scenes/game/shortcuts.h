@@ -12,7 +12,7 @@ class HalcynButton;
 
 namespace Morvale::Halcyn::Scenes {
 
-/// A key and a controller's button, each with the localization key of its name.
+/// A key and a controller's button, each with its icon or the localization key of its name.
 struct ShortcutKeys {
     Key key;
     const char* keyName;
@@ -29,7 +29,7 @@ inline constexpr ShortcutKeys numberedKeys[]{{Key::Digit1, "KEY_BONUS_1", PadBut
 /// Its hint straddles the button's lower edge. The caller connects `onPressed`.
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys);
 
-/// Clicks a standard button, with its sound.
+/// Clicks a standard button, with its sound. The hint stands inside the button's right end.
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
 
 /// The same for a choice that costs something, on a key that the player may still be hammering from the run.

@@ -69,7 +69,7 @@ std::vector<Demo> Demos() {
             {"TiltLeft", "TUTORIAL_HINT_TILT_LEFT", Tilting(tiltAngle)},
             {"TiltRight", "TUTORIAL_HINT_TILT_RIGHT", Tilting(-tiltAngle)},
             {"TouchBrake", "TUTORIAL_HINT_TOUCH_BRAKE", Throbbing("hand", Palette::text)},
-            {"Gems", "TUTORIAL_HINT_GEMS", Throbbing("soft", Palette::soft)},
+            {"Coins", "TUTORIAL_HINT_COINS", Throbbing("soft", Palette::soft)},
             {"Cubes", "TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)},
             {"Taps", "TUTORIAL_HINT_TAPS", TappedKeys},
             {"Again", "TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}};

@@ -13,7 +13,7 @@ namespace Morvale::Halcyn::Scenes {
 namespace {
 
 constexpr float floorHeight = -0.62f;
-constexpr float fieldOfView = 42;
+constexpr float fieldOfView = 51;
 constexpr float skylineScale = 0.022f;
 
 /// Eases the renderer on its object to the hue of the current difficulty, and turns the object.

@@ -63,12 +63,13 @@ void AddStatBars(Object& column, const StatLook& stat, UI_ShipImprovement::StatL
 }
 
 void AddStatButtons(Object& column, UI_ShipImprovement::StatLine& line) {
-    constexpr float height = 40;
+    constexpr float height = 40, inset = 5, plusWidth = 44;
     auto& row = Row(column, "Buttons", Space::s).Sized({0, height});
     line.buttonImprovement = PriceButton(row, "Upgrade", UI::HalcynButton::Icon::soft);
     line.buttonImprovement->GetRect().Sized({0, height}).Flex();
-    line.plusButton = IconButton(row, "Plus", "plus", height, Palette::positive);
-    line.plusButton->GetRect().Sized({height + Space::m, height});
+    // Both buy the same tier, so they are drawn as one control.
+    line.plusButton = IconButton(row, "Plus", "plus", height - 2 * inset, Palette::positive);
+    line.plusButton->GetRect().IgnoreLayout().Pin(Anchor::right, {plusWidth, height - 2 * inset}, {-inset, 0});
 
     auto& maxed = Row(row, "Maxed", Space::s).IgnoreLayout();
     maxed.Add<Image>(Shape::solid, Lerp(Palette::ink, Palette::gold, 0.12f));
@@ -125,6 +126,7 @@ void AddShipSheet(Object& stage, UI_ShipSelectorGarage& selector, UI_ShipBuy& bu
     buy.buttonLocalizedKey = "GARAGE_SEE_SHOP";
     buy.halcynButton = MainButton(card, "BuyShip", {});
     buy.halcynButton->GetRect().Sized({0, Size::button.y});
+    CentreContents(*buy.halcynButton);
 
     auto& flying = Row(card, "Flying", Space::s).Sized({0, Size::button.y});
     Plate(flying, "Well", Shape::well);

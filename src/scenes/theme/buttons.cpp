@@ -15,6 +15,19 @@ constexpr float iconPerHeight = 0.5f;
 
 enum class Fill { Outlined, Solid };
 
+/// Lies on a button's coin while that has its own tint, which then remains as the rim of a gold face.
+class CoinFace final : public Component {
+public:
+    explicit CoinFace(Image& icon) : icon(icon) {}
+
+    void OnLateFrame() override {
+        GetObject().Get<Image>().SetEnabled(icon->sprite && icon->color == HalcynButton::ColorStyle::softColor);
+    }
+
+private:
+    Ref<Image> icon;
+};
+
 HalcynButton::ColorStyle ColorStyleOf(HalcynButton::Color kind, Color hue, Fill fill) {
     return {kind, hue, fill == Fill::Solid ? Palette::ink : Palette::text, Palette::ink};
 }
@@ -103,8 +116,18 @@ HalcynButton& PriceButton(Object& parent, std::string name, HalcynButton::Icon c
     auto& button = MakeButton(parent, std::move(name), {}, {}, Fill::Outlined, Size::smallButton, Type::number);
     button.SetLocalized(false);
     button.SetText(std::move(price));
+    CentreContents(button);
     button.SetIcon(currency);
+    auto& face = Plate(button.iconImage->GetObject(), "Face", "icon_soft", Palette::soft);
+    face.GetRect().Stretch(1).Add<CoinFace>(*button.iconImage);
     return button;
+}
+
+void CentreContents(HalcynButton& button) {
+    button.GetRect().Add<HorizontalLayout>(Space::s, Margins(Space::s, 0), Anchor::center);
+    button.iconImage->GetRect().SetAnchoredPosition({0, 0});
+    button.iconActiveStyle = button.iconInactiveStyle = {.anchorsMin = Anchor::center, .anchorsMax = Anchor::center};
+    button.Refresh();
 }
 
 ButtonAspects AspectsIn(Color color) {

@@ -20,6 +20,8 @@ UI::HalcynButton& SmallButton(Object& parent, std::string name, std::string key,
 /// A currency's icon and a plain text.
 UI::HalcynButton& PriceButton(Object& parent, std::string name, UI::HalcynButton::Icon currency,
                               std::string price = {});
+/// Sets the icon right beside the label, as a price button has it, in place of at the button's left end.
+void CentreContents(UI::HalcynButton& button);
 
 // These are silent: their owner plays its own sound.
 

@@ -195,7 +195,7 @@ FramedPanel Panel(Object& parent, std::string name, std::string titleKey, PanelO
     SetButtons(frame, options.buttons);
 
     const float top = frame.titleBarStyle == TitleStyle::style0 ? Space::l : frameUnit + Space::m + Space::xs;
-    const float bottom = options.buttons.empty() ? Space::l + Space::xs : frameUnit + Space::m;
+    const float bottom = options.buttons.empty() ? Space::l + Space::xs : frameUnit + Space::l;
     root.Add<VerticalLayout>(0.0f, Margins(sidePadding, sidePadding, top, bottom));
     if (options.size.y == 0)
         Hug(root, FitSides::Height);

@@ -144,8 +144,8 @@ TEST(PickupAttraction, PullsByTheInverseSquareAndSnapsWhenNear) {
 TEST_F(PickupTest, TheMultiplierChangesPickupsOnTheRoadAndInThePool) {
     const auto looksMultiplied = [](const SoftBonus& pickup) {
         const bool glows = pickup.glowSprite->GetObject().ActiveSelf();
-        const auto& gem = *pickup.GetObject().FindInChildren<MeshRenderer>();
-        EXPECT_EQ(gem.material, (glows ? pickup.multiplicatedDesign : pickup.normalDesign).material);
+        const auto& coin = *pickup.GetObject().FindInChildren<MeshRenderer>();
+        EXPECT_EQ(coin.material, (glows ? pickup.multiplicatedDesign : pickup.normalDesign).material);
         return glows;
     };
     std::vector<BonusType> collected;

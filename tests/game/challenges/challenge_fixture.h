@@ -10,7 +10,7 @@ namespace Morvale::Halcyn::Testing {
 class ChallengeFixture : public RunTest {
 protected:
     // Places in the shipped lists.
-    static constexpr int distance = 0, seconds = 2, gems = 6, totalGems = 7, bounces = 12;
+    static constexpr int distance = 0, seconds = 2, coins = 6, totalCoins = 7, bounces = 12;
     static constexpr int unreachable = 1'000'000;
 
     static GlobalStats& Profile() { return AllStats::Global(); }

@@ -87,7 +87,7 @@ TEST(StrikeThroughTest, ASpanKeepsItsColourUntilItIsStruckEvenAtTheEndOfTheText)
 
 TEST_F(ChallengeTest, ASavedChallengeIsRestoredUnlessItIsDamagedOrDone) {
     StartRun();
-    Restore({{distance, 111, false}, {gems, 222, true}, {bounces, 333, false}});
+    Restore({{distance, 111, false}, {coins, 222, true}, {bounces, 333, false}});
     Difficulty::SetCurrent(DifficultyLevel::Normal);
     EXPECT_NE(Current()[0].Goal, 111);
     Difficulty::SetCurrent(DifficultyLevel::Easy);
@@ -99,7 +99,7 @@ TEST_F(ChallengeTest, ASavedChallengeIsRestoredUnlessItIsDamagedOrDone) {
         {{distance, 111, false}, {-1, 222, false}, {bounces, 333, false}},
         {{distance, 111, false}, {distance, 111, false}, {bounces, 333, false}},
         {{distance, 111, false}},
-        {{distance, 111, true}, {gems, 222, true}, {bounces, 333, true}}};
+        {{distance, 111, true}, {coins, 222, true}, {bounces, 333, true}}};
     for (const auto& summaries : unusable) {
         Restore(summaries);
         EXPECT_NE(Current()[0].Goal, 111);
@@ -127,7 +127,7 @@ TEST_F(ChallengeTest, AListWithNothingThatFitsStillGivesAChallenge) {
 
 TEST_F(ChallengeTest, OnlyAMultiRunObjectiveCountsEarlierRuns) {
     StartRun();
-    Restore({{gems, 300, false}, {totalGems, 300, false}, {bounces, unreachable, false}});
+    Restore({{coins, 300, false}, {totalCoins, 300, false}, {bounces, unreachable, false}});
     const int& objectivesMet = Count(Event::OnObjectiveCompleted);
     AllStats::CurrentRun().coinsCollected.multi = 200;
     AllStats::CurrentRun().coinsCollected.single = 100;
@@ -157,7 +157,7 @@ TEST_F(ChallengeTest, BuyingTheLastObjectiveTakesItsWholePriceAndPaysNoEnergy) {
 
 TEST_F(ChallengeTest, TheObserverCountsWhatHappensOnlyWhileTheShipFlies) {
     StartSafeStage();
-    Restore({{distance, unreachable, false}, {gems, unreachable, false}, {bounces, unreachable, false}});
+    Restore({{distance, unreachable, false}, {coins, unreachable, false}, {bounces, unreachable, false}});
     RunStats& stats = AllStats::CurrentRun();
     Play("key down Down\nframes 30\nkey up Down\nframes 30\nkey down Down\nframes 30\nkey up Down\nframes 1");
     EXPECT_EQ(stats.timesBraked.single, 2);

@@ -67,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Skips, RecapTest, testing::Values(30, 185, 227, 228, 22
 
 TEST_F(EndRunTest, ObjectivesMetInEarlierRunsArePartOfTheRecap) {
     StartSafeStage();
-    Restore({{distance, 5, true}, {gems, 1, true}, {seconds, 20, false}});
+    Restore({{distance, 5, true}, {coins, 1, true}, {seconds, 20, false}});
     EndRun();
     Play("seconds 0.5\nclick Replay\nuntil LoadingGameState 5\nlaunch");
     Profile().godMode = true;
     Play("seconds 27");
     EndRun();
     Play(R"(seconds 0.3
-            expect /texts has "Collect 1 gem in one run"
+            expect /texts has "Collect 1 coin in one run"
             expect /texts has "Survive 20 seconds in one run"
             expect /buttons has "Skip")");
 }
