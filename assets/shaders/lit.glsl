@@ -1,5 +1,5 @@
 // Lit faces with bright edges. GLASS: added to the picture, and fading out in the fog. GHOST: can turn into a
-// hologram. DISSOLVE: can burn away.
+// hologram. DISSOLVE: can burn away. YIELDING: a cube that makes way for the camera.
 #include "mesh.glsl"
 
 #ifdef VERTEX
@@ -20,8 +20,25 @@ out vec4 distances;
 out vec2 pattern;
 #endif
 
+#ifdef YIELDING
+// A cube that the ship has flown under would fill the screen. It shrinks to nothing between the ship and the camera.
+vec3 PlaceClearOfCamera() {
+    vec3 centre = ToWorld(vec4(0.0, 0.0, 0.0, 1.0));
+    float atEyeLevel = smoothstep(0.55, 0.8, centre.y) * (1.0 - smoothstep(2.2, 2.5, centre.y));
+    float inLine = 1.0 - smoothstep(1.1, 1.5, abs(centre.x - eye.x));
+    float passed = 1.0 - smoothstep(1.5, 3.0, centre.z - eye.z);
+    vec3 world = ToWorld(vec4(position * (1.0 - atEyeLevel * inLine * passed), 1.0));
+    gl_Position = viewProjection * vec4(world, 1.0);
+    return world;
+}
+#endif
+
 void main() {
+#ifdef YIELDING
+    vec3 world = PlaceClearOfCamera();
+#else
     vec3 world = Place();
+#endif
     vec3 facing = normalize(ToWorld(vec4(normal, 0.0)));
     vec3 sight = normalize(world - eye.xyz);
     vec3 mirrored = reflect(sight, facing);

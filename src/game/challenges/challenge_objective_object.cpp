@@ -90,6 +90,7 @@ void ChallengeObjectiveObject::SetCompleted(bool completed, bool playAnimation) 
 
 void ChallengeObjectiveObject::ShowAsCompleted(bool complete) {
     decorBar->color = complete ? completedBarColor : normalBarColor;
+    text->material = complete ? completedMaterial : FontMaterial();
     progressHandle->GetObject().SetActive(!complete);
     barFill->GetObject().SetActive(!complete);
 }

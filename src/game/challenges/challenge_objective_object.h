@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/text_format.h"
 #include "engine/math/random.h"
 #include "game/challenges/challenge_objectives.h"
 #include "ui/engine_types.h"
@@ -36,6 +37,7 @@ public:
     Ref<UI::HalcynButton> buyButton;
     Ref<Image> decorBar, barFill;
     Color normalBarColor, completedBarColor;
+    FontMaterial completedMaterial; ///< lifts the dark grey of a struck text off its panel
     float completionAnimationSpeed = 90; ///< characters a second
     Ref<CanvasGroup> barCanvasGroup;
     Ref<LayoutRect> barRectTransform;

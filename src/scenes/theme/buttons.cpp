@@ -21,11 +21,20 @@ public:
     explicit CoinFace(Image& icon) : icon(icon) {}
 
     void OnLateFrame() override {
-        GetObject().Get<Image>().SetEnabled(icon->sprite && icon->color == HalcynButton::ColorStyle::softColor);
+        GetObject().Get<Image>().SetEnabled(icon->color == HalcynButton::ColorStyle::softColor);
     }
 
 private:
     Ref<Image> icon;
+};
+
+/// Keeps a button's row from leaving room for an icon that is not drawn.
+class CollapseMissingIcon final : public Component {
+public:
+    void OnLateFrame() override {
+        Image& icon = *GetObject().Get<HalcynButton>().iconImage;
+        icon.GetObject().SetActive(static_cast<bool>(icon.sprite));
+    }
 };
 
 HalcynButton::ColorStyle ColorStyleOf(HalcynButton::Color kind, Color hue, Fill fill) {
@@ -125,6 +134,7 @@ HalcynButton& PriceButton(Object& parent, std::string name, HalcynButton::Icon c
 
 void CentreContents(HalcynButton& button) {
     button.GetRect().Add<HorizontalLayout>(Space::s, Margins(Space::s, 0), Anchor::center);
+    button.GetRect().Add<CollapseMissingIcon>();
     button.iconImage->GetRect().SetAnchoredPosition({0, 0});
     button.iconActiveStyle = button.iconInactiveStyle = {.anchorsMin = Anchor::center, .anchorsMax = Anchor::center};
     button.Refresh();
