@@ -140,7 +140,7 @@ TEST_F(ChallengeTest, OnlyAMultiRunObjectiveCountsEarlierRuns) {
 TEST_F(ChallengeTest, BuyingTheLastObjectiveTakesItsWholePriceAndPaysNoEnergy) {
     constexpr int price = 220;
     Play("veteran\nuntil MainMenu\nseconds 1");
-    Restore({{distance, 100, true}, {gems, 100, true}, {bounces, 100, false}});
+    Restore({{distance, 100, true}, {coins, 100, true}, {bounces, 100, false}});
     const int reward = Current().Rewards.GetSoftReward(0);
     Profile().SoftCurrency = price - 1;
     Play("frames 2\nclick BuyObjective\nseconds 1");
