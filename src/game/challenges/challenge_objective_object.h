@@ -37,7 +37,7 @@ public:
     Ref<UI::HalcynButton> buyButton;
     Ref<Image> decorBar, barFill;
     Color normalBarColor, completedBarColor;
-    FontMaterial completedMaterial; ///< lifts the dark grey of a struck text off its panel
+    FontMaterial completedMaterial;      ///< lifts the dark grey of a struck text off its panel
     float completionAnimationSpeed = 90; ///< characters a second
     Ref<CanvasGroup> barCanvasGroup;
     Ref<LayoutRect> barRectTransform;

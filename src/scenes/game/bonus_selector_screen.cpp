@@ -36,8 +36,8 @@ void AddLockedLook(BonusSlot& slot, int number) {
     slot.lockVersion = version.GetObject();
     Plate(version, "Rim", Shape::hexagonOutline, Palette::line.WithAlpha(0.6f));
     Icon(version, "lock", 32, Palette::disabled);
-    auto& need = KeyedLabel(AddFooter(version), "Need", number == 1 ? "SELECTOR_NEED_BONUS" : "SELECTOR_NEED_BONUSES",
-                            note);
+    auto& need =
+        KeyedLabel(AddFooter(version), "Need", number == 1 ? "SELECTOR_NEED_BONUS" : "SELECTOR_NEED_BONUSES", note);
     need.overrideForcedArgs = true;
     need.defaultForcedArgs = MakeTextArguments(number);
 }
@@ -106,8 +106,7 @@ void AddBonus(Object& row, const BonusObject& data, BonusSlotCommon& common, Obj
     Plate(place, "Trace", Shape::hexagonOutline, Palette::line).GetRect().Stretch(Space::s);
     Label(entry, look.keyName, Type::button.Sized(16).In(data.IsUnlocked() ? look.fontColor : Palette::muted));
     if (!data.IsUnlocked())
-        KeyedLabel(entry, "Requirement", "PLAYER_LEVEL_X", note)
-            .UpdateText(MakeTextArguments(data.levelRequierement));
+        KeyedLabel(entry, "Requirement", "PLAYER_LEVEL_X", note).UpdateText(MakeTextArguments(data.levelRequierement));
 
     auto& icon = AddRect(place, std::string(ToString(data.type))).Sized(Vec2(emblemSize));
     auto& bonus = icon.Add<DraggableBonus>();

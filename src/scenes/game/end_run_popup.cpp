@@ -126,7 +126,7 @@ void AddProgress(EndRunState& state, Object& body) {
 void AddButtons(EndRunState& state, Object& body) {
     constexpr float menuWidth = 200;
     auto& row = Row(body, "Buttons");
-    constexpr ShortcutKeys onwards{Key::Return, "KEY_ENTER", PadButton::Start, "PAD_START"};
+    constexpr ShortcutKeys onwards{Key::Return, "key_enter", PadButton::Start, "PAD_START"};
     auto& skip = SmallButton(row, "Skip", "END_RUN_SKIP").OnClick(state, &EndRunState::TryClose);
     AddShortcut(skip, onwards);
     state.skipAnimButton = skip.GetObject();

@@ -36,8 +36,10 @@ UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     for (const auto& hint : {shortcut.keyHint, shortcut.padHint})
         RectOf(*hint).Pin(Anchor::right, {0, innerHintHeight}, {-Theme::Space::s - Theme::Space::xs, 0});
     if (!button.GetObject().Find<HorizontalLayout>()) { // a centred price is clear of it already
-        button.iconActiveStyle.anchoredPosition.x -= innerHintRoom / 2;
-        button.iconActiveStyle.sizeDelta.x -= innerHintRoom;
+        for (auto* label : {&button.iconActiveStyle, &button.iconInactiveStyle}) {
+            label->anchoredPosition.x -= innerHintRoom / 2;
+            label->sizeDelta.x -= innerHintRoom;
+        }
         button.Refresh();
     }
     shortcut.onPressed.Connect(button, [&button] {

@@ -42,7 +42,7 @@ LayoutRect& TableRow(Object& table, std::string name) {
 
 void AddRecords(Object& body, PlayerPanel& state) {
     constexpr std::pair<const char*, const char*> lines[]{
-        {"PLAYER_RUNS", "flag"},        {"PLAYER_COINS", "soft"},        {"PLAYER_TIME", "clock"},
+        {"PLAYER_RUNS", "flag"},        {"PLAYER_COINS", "soft"},       {"PLAYER_TIME", "clock"},
         {"PLAYER_LONGEST", "distance"}, {"PLAYER_RANK", "leaderboard"}, {"PLAYER_SCORE", "trophy"},
         {"PLAYER_SHIP", "garage"}};
     auto& table = Column(body, "Records", Space::xs / 2);
