@@ -20,7 +20,7 @@ protected:
         Quit();
         options.seed = static_cast<std::uint64_t>(seed);
         options.dataFolder.reset();
-        Play(fmt::format("veteran\npatch /globalStats/<Difficulty>k__BackingField/value {}\nlaunch", difficulty));
+        Play(fmt::format("veteran\ndifficulty {}\nlaunch", NameOf(allDifficultyLevels.at(difficulty))));
         ASSERT_EQ(AllStats::Global().Difficulty.Value(), difficulty);
     }
 

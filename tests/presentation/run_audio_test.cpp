@@ -14,11 +14,7 @@ using namespace Presentation;
 using RunAudio = RunTest;
 
 TEST_F(RunAudio, ARunPlaysItsDifficultysMusicAndACrashOverItDoesNotClip) {
-    Play("veteran");
-    AllStats::Global().playerLevel[DifficultyLevel::Easy] = 5;
-    AllStats::Global().playerLevel[DifficultyLevel::Normal] = 20;
-    Difficulty::SetCurrent(DifficultyLevel::Hard);
-    Play("launch\nwithin 10 /run/stage 1");
+    Play("veteran\ndifficulty Hard\nlaunch\nwithin 10 /run/stage 1");
     EXPECT_THAT(MusicPlayer::CurrentMusic()->name, testing::AnyOf("afterburn", "five_towers"));
 
     AudioSingleton::SetMusicVolume(1);

@@ -38,10 +38,10 @@ class RunLooks : public GameTest, public testing::WithParamInterface<std::tuple<
 
 TEST_P(RunLooks, OnlyEnemiesAreHotAndTheShipStandsOut) {
     const auto [level, tier] = GetParam();
-    Play("veteran");
-    Difficulty::SetCurrent(level);
+    Play(fmt::format("veteran\ndifficulty {}", NameOf(level)));
     VFXOptions::SwitchTierTo(tier);
     Play("launch\nautopilot on\nseconds 12");
+    ASSERT_EQ(Difficulty::Current(), level);
 
     Display display(screen);
     EXPECT_LE(display->DrawFrame(), 150);

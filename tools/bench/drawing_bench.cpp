@@ -11,7 +11,7 @@ namespace {
 void DrawnFrameOnExtreme(benchmark::State& state) {
     Driver driver({});
     driver.Run(fmt::format(R"(veteran
-                              patch /globalStats/<Difficulty>k__BackingField/value 3
+                              difficulty Extreme
                               patch /globalStats/<QualityLevel>k__BackingField/value {}
                               launch
                               autopilot on

@@ -11,7 +11,7 @@ namespace {
 void UndrawnFrameOnExtreme(benchmark::State& state) {
     Driver driver({});
     driver.Run(R"(veteran
-                  patch /globalStats/<Difficulty>k__BackingField/value 3
+                  difficulty Extreme
                   launch
                   autopilot on
                   timing)");

@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 
 #include "data/all_stats.h"
+#include "data/difficulty/difficulty.h"
 #include "enemies/enemy_cube.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/scene.h"
@@ -19,7 +20,8 @@ void DescribeRun(Json& state) {
         enemies.push_back(enemy->GetTypeName());
 
     const auto& run = AllStats::Temporary();
-    state["run"] = {{"distance", run.compoundDistance},
+    state["run"] = {{"difficulty", NameOf(Difficulty::Current())},
+                    {"distance", run.compoundDistance},
                     {"score", run.compoundScore},
                     {"stage", FindInScenes<Game::StageManager>()->Stage()},
                     {"shipX", player->GetObject().Position().x},
@@ -59,11 +61,24 @@ void SkipTutorial() {
         ftue.NextStage();
 }
 
+/// The menu would leave a difficulty that is locked, so the levels that open it come with it.
+void ChooseDifficulty(std::string_view name) {
+    const auto chosen = std::ranges::find(allDifficultyLevels, name, NameOf);
+    if (chosen == allDifficultyLevels.end())
+        throw CommandError(fmt::format("there is no difficulty \"{}\"", name));
+    auto& levels = AllStats::Global().playerLevel;
+    for (int opened = 1; opened <= static_cast<int>(*chosen); ++opened)
+        if (levels.Locked(opened))
+            levels[opened - 1] = PlayerLevelStat::levelRequirements.at(static_cast<std::size_t>(opened));
+    Difficulty::SetCurrent(*chosen);
+}
+
 } // namespace
 
 void AddRunCommands(Driver& driver) {
     driver.onDescribeState.Connect(driver, DescribeRun);
     driver.AddCommand("veteran", [](Arguments&, Json&) { SkipTutorial(); });
+    driver.AddCommand("difficulty", [](Arguments& arguments, Json&) { ChooseDifficulty(arguments.Word()); });
     driver.AddCommand("launch", [&](Arguments&, Json&) { Launch(driver); });
 }
 

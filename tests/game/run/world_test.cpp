@@ -19,11 +19,7 @@ TEST_F(WorldTest, StagesReachTheSpawnersFirstAndGrowFasterOnEveryDifficulty) {
     for (const DifficultyLevel level : allDifficultyLevels) {
         SCOPED_TRACE(NameOf(level));
         Quit();
-        Driver();
-        for (const DifficultyLevel each : allDifficultyLevels)
-            AllStats::Global().playerLevel[each] = 30;
-        Difficulty::SetCurrent(level);
-        StartSafeStage();
+        StartSafeStage(fmt::format("difficulty {}", NameOf(level)));
 
         std::vector<std::string> heard;
         std::vector<float> times{Time::Elapsed()};
