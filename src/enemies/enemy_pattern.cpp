@@ -9,7 +9,7 @@ namespace {
 /// The one plain family whose cubes make that picture of the four lanes, such as "X.XX" or ".XX.".
 EnemyPattern::PatternData ReadPicture(int row, const AssetNode& node) {
     std::string picture = node.As<std::string>();
-    const auto first = picture.find('X');
+    const auto first = picture.find_first_not_of('.');
     const auto cubes = static_cast<std::size_t>(std::ranges::count(picture, 'X'));
     node.Require(picture.size() == EnemyPattern::laneCount && picture.find_first_not_of("X.") == std::string::npos,
                  "a picture is an X or a dot for each of the four lanes");
