@@ -2,6 +2,7 @@
 
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/theme/theme.h"
+#include "ui/widgets/device_hint.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -25,9 +26,7 @@ UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
     auto& shortcut = button.Add<UI::Shortcut>();
     shortcut.key = keys.key;
     shortcut.padButton = keys.padButton;
-    shortcut.keyHint = AddHint(button, keys.keyName);
-    shortcut.padHint = AddHint(button, keys.padName);
-    shortcut.padHint->SetActive(false);
+    button.Add<UI::DeviceHint>(AddHint(button, keys.keyName), AddHint(button, keys.padName));
     return shortcut;
 }
 

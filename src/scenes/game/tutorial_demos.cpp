@@ -1,6 +1,7 @@
 #include "scenes/game/tutorial_demos.h"
 
 #include "scenes/theme/theme.h"
+#include "ui/widgets/device_hint.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -12,14 +13,24 @@ constexpr float keyHeight = 48;
 constexpr float pictureSize = 52;
 constexpr float tiltAngle = 28;
 
-/// Adds the picture to its row, and its motion to the clip. The objects of the row are found below `clip.name`.
+/// Adds the picture to its row, and its motion to the clip.
 using Picture = std::function<void(Object& row, AnimationClip& clip)>;
+
+struct Hint {
+    std::string key;
+    Picture picture;
+};
 
 struct Demo {
     std::string trigger;
-    std::string hintKey;
-    Picture picture;
+    Hint hint;
+    std::optional<Hint> controllerHint = {};
 };
+
+/// From the plate, by way of the row's demonstration.
+std::string PathOf(const Object& row, const std::string& child) {
+    return row.Parent()->name + "/" + row.name + "/" + child;
+}
 
 /// Pressed from one time to another, and dim for the rest.
 void AddKey(Object& row, AnimationClip& clip, const std::string& key, float down, float up) {
@@ -28,7 +39,7 @@ void AddKey(Object& row, AnimationClip& clip, const std::string& key, float down
     const auto press = [&](float resting, float pressed) {
         return std::vector<Keyframe>{{down, resting}, {down + travel, pressed}, {up, pressed}, {up + travel, resting}};
     };
-    const std::string path = clip.name + "/" + key;
+    const std::string path = PathOf(row, key);
     clip.Key(path, Animated::Scale, press(1, pressedScale)).Key(path, Animated::Alpha, press(restingAlpha, 1));
 }
 
@@ -50,7 +61,7 @@ void TappedKeys(Object& row, AnimationClip& clip) {
 Picture MovingIcon(std::string_view icon, Color color, Animated property, float resting, float moved) {
     return [=](Object& row, AnimationClip& clip) {
         Icon(row, icon, pictureSize, color);
-        clip.Key(clip.name + "/Icon", property, {{0.1f, resting}, {0.5f, moved}, {0.9f, moved}, {1.3f, resting}});
+        clip.Key(PathOf(row, "Icon"), property, {{0.1f, resting}, {0.5f, moved}, {0.9f, moved}, {1.3f, resting}});
     };
 }
 
@@ -62,17 +73,31 @@ Picture Tilting(float degrees) {
     return MovingIcon("device", Palette::text, Animated::Rotation, 0, degrees);
 }
 
+Picture OnController(std::string key) {
+    return [key](Object& row, AnimationClip& clip) {
+        Icon(row, "controller", pictureSize, Palette::text);
+        HeldKey(key)(row, clip);
+    };
+}
+
 std::vector<Demo> Demos() {
-    return {{"Left", "TUTORIAL_HINT_LEFT", HeldKey("arrow_left")},
-            {"Right", "TUTORIAL_HINT_RIGHT", HeldKey("arrow_right")},
-            {"Brake", "TUTORIAL_HINT_BRAKE", BrakeKeys},
-            {"TiltLeft", "TUTORIAL_HINT_TILT_LEFT", Tilting(tiltAngle)},
-            {"TiltRight", "TUTORIAL_HINT_TILT_RIGHT", Tilting(-tiltAngle)},
-            {"TouchBrake", "TUTORIAL_HINT_TOUCH_BRAKE", Throbbing("hand", Palette::text)},
-            {"Coins", "TUTORIAL_HINT_COINS", Throbbing("soft", Palette::soft)},
-            {"Cubes", "TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)},
-            {"Taps", "TUTORIAL_HINT_TAPS", TappedKeys},
-            {"Again", "TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}};
+    return {{"Left", {"TUTORIAL_HINT_LEFT", HeldKey("arrow_left")}, Hint{"TUTORIAL_HINT_PAD_LEFT", OnController("arrow_left")}},
+            {"Right", {"TUTORIAL_HINT_RIGHT", HeldKey("arrow_right")}, Hint{"TUTORIAL_HINT_PAD_RIGHT", OnController("arrow_right")}},
+            {"Brake", {"TUTORIAL_HINT_BRAKE", BrakeKeys}, Hint{"TUTORIAL_HINT_BRAKE", OnController("PAD_BRAKE")}},
+            {"TiltLeft", {"TUTORIAL_HINT_TILT_LEFT", Tilting(tiltAngle)}},
+            {"TiltRight", {"TUTORIAL_HINT_TILT_RIGHT", Tilting(-tiltAngle)}},
+            {"TouchBrake", {"TUTORIAL_HINT_TOUCH_BRAKE", Throbbing("hand", Palette::text)}},
+            {"Coins", {"TUTORIAL_HINT_COINS", Throbbing("soft", Palette::soft)}},
+            {"Cubes", {"TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)}},
+            {"Taps", {"TUTORIAL_HINT_TAPS", TappedKeys}, Hint{"TUTORIAL_HINT_PAD_TAPS", Throbbing("controller", Palette::text)}},
+            {"Again", {"TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}}};
+}
+
+Object& AddHint(Object& demo, std::string name, const Hint& hint, AnimationClip& clip) {
+    auto& row = Row(demo, std::move(name), Space::m, Anchor::center, {Space::l, Space::xs});
+    hint.picture(row, clip);
+    Label(row, hint.key, Type::body.Sized(19).Left());
+    return row;
 }
 
 } // namespace
@@ -85,11 +110,12 @@ Animator& AddTutorialDemos(Object& parent) {
 
     const std::vector<Demo> demos = Demos();
     for (const Demo& demo : demos) {
-        auto& row = Row(plate, demo.trigger, Space::m, Anchor::center, {Space::l, Space::xs});
+        Object& shown = AddRect(plate, demo.trigger);
         AnimationClip clip(demo.trigger, loopSeconds);
-        demo.picture(row, clip);
-        Label(row, demo.hintKey, Type::body.Sized(19).Left());
-        row.GetObject().SetActive(false);
+        Object& hint = AddHint(shown, "Hint", demo.hint, clip);
+        if (demo.controllerHint)
+            shown.Add<UI::DeviceHint>(hint, AddHint(shown, "ControllerHint", *demo.controllerHint, clip));
+        shown.SetActive(false);
 
         for (const Demo& other : demos)
             clip.Key(other.trigger, Animated::Active, {{0, &other == &demo ? 1.0f : 0.0f}});

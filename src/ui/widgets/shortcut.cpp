@@ -5,10 +5,6 @@
 namespace Morvale::Halcyn::UI {
 
 void Shortcut::OnFrame() {
-    const bool hasPad = Input::ControllerCount() > 0;
-    keyHint->SetActive(!hasPad);
-    padHint->SetActive(hasPad);
-
     if (!Input::Pressed(key) && !Input::Pressed(padButton))
         quietFor += Time::UnscaledDelta();
     else if (std::exchange(quietFor, 0) >= quietTime && Inspection::ClickPoint(GetObject()))

@@ -29,6 +29,18 @@ TEST_F(TutorialTest, OnlyWhatIsAskedForMeetsAStage) {
     EXPECT_EQ(ChallengeMaker::savedChallenge().Count(), 0);
 }
 
+TEST_F(TutorialTest, TheHintsNameAControllerOnceOneIsConnected) {
+    Play(R"(within 15 /texts has "Hold the left arrow, or drag to the left."
+            expect /texts lacks "Push the stick to the left."
+            axis 0
+            within 1 /texts has "Push the stick to the left."
+            expect /texts lacks "Hold the left arrow, or drag to the left.")");
+    FlyToStage(2);
+    Play(R"(within 3 /texts has "A"
+            expect /texts lacks "SPACE"
+            expect /overflowingTexts [])");
+}
+
 TEST_F(TutorialTest, FlyingThroughACubeRepeatsTheStage) {
     FlyToStage(5);
     Play("key down Left\nseconds 14");
