@@ -32,7 +32,8 @@ UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
 
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     auto& shortcut = AddShortcut(button.GetRect(), keys);
-    for (const auto& hint : {shortcut.keyHint, shortcut.padHint})
+    const auto& hints = button.GetObject().Get<UI::DeviceHint>();
+    for (const auto& hint : {hints.keyHint, hints.padHint})
         RectOf(*hint).Pin(Anchor::right, {0, innerHintHeight}, {-Theme::Space::s - Theme::Space::xs, 0});
     if (!button.GetObject().Find<HorizontalLayout>()) { // a centred price is clear of it already
         for (auto* label : {&button.iconActiveStyle, &button.iconInactiveStyle}) {

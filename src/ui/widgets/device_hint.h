@@ -9,14 +9,14 @@ class DeviceHint final : public Component {
 public:
     DeviceHint(Object& forKeyboard, Object& forController);
 
+    Ref<Object> keyHint;
+    Ref<Object> padHint;
+
     void OnActivate() override { Refresh(); }
     void OnFrame() override { Refresh(); }
 
 private:
     void Refresh();
-
-    Ref<Object> keyHint;
-    Ref<Object> padHint;
 };
 
 } // namespace Morvale::Halcyn::UI

@@ -4,6 +4,8 @@
 #include "enemies/families/enemy_classic.h"
 #include "game/challenges/challenge_completion_checker.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Morvale::Halcyn::Testing {
 namespace {
 
@@ -27,9 +29,9 @@ protected:
             Play(Offered("OK") ? "click OK" : Offered("No") ? "click No" : "click Close");
     }
 
-    /// Meets a wall and tries the brake while the road is clear, then flies for 45 seconds.
+    /// One touch of the brake, and 45 seconds of flight.
     void FlyAShortRun() {
-        Play("launch\nkey down Left\nseconds 2\nkey up Left\nautopilot on\nkey down Space\nseconds 2\nkey up Space");
+        Play("launch\nautopilot on\nwithin 10 /run/stage 1\nkey down Space\nseconds 2\nkey up Space");
         Driver().RunUntil([] { return !Live().GameActive; }, 45);
         Play("autopilot off");
         if (Live().GameActive)
@@ -61,6 +63,7 @@ TEST_F(CareerTest, ANewProfileOpensNormalInAboutHalfAnHour) {
         runsAtLevel = levels.Total() == level ? runsAtLevel + 1 : 0;
     }
     EXPECT_GE(runs, 8);
+    RecordProperty("runs", runs);
 
     Play("click Normal\nseconds 1\nlaunch\nexpect /errors 0");
     EXPECT_EQ(Difficulty::Current(), DifficultyLevel::Normal);
@@ -76,8 +79,11 @@ TEST_F(CareerTest, EveryObjectiveAdvancesByPlay) {
     const Vec3 justBesideTheHull{ShipX() + 0.8f, 0.5f, 4};
     The<Enemies::EnemySpawner>().MakeCubeEnemy(typeid(Enemies::EnemyClassic), 0, justBesideTheHull);
     Play("seconds 2\nkey press 2\nframes 2");
+    Profile().godMode = false;
     LayWallAhead();
-    Play("seconds 2\nkey press 5\nframes 2");
+    Play("within 2 /run/bonuses lacks \"Shield\"");
+    Profile().godMode = true;
+    Play("seconds 1\nkey press 5\nframes 2");
     LayWallAhead(20);
     Play("within 30 /run/stage 2\nexpect /states has \"GameState\"");
 
