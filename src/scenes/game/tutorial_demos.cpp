@@ -81,15 +81,21 @@ Picture OnController(std::string key) {
 }
 
 std::vector<Demo> Demos() {
-    return {{"Left", {"TUTORIAL_HINT_LEFT", HeldKey("arrow_left")}, Hint{"TUTORIAL_HINT_PAD_LEFT", OnController("arrow_left")}},
-            {"Right", {"TUTORIAL_HINT_RIGHT", HeldKey("arrow_right")}, Hint{"TUTORIAL_HINT_PAD_RIGHT", OnController("arrow_right")}},
+    return {{"Left",
+             {"TUTORIAL_HINT_LEFT", HeldKey("arrow_left")},
+             Hint{"TUTORIAL_HINT_PAD_LEFT", OnController("arrow_left")}},
+            {"Right",
+             {"TUTORIAL_HINT_RIGHT", HeldKey("arrow_right")},
+             Hint{"TUTORIAL_HINT_PAD_RIGHT", OnController("arrow_right")}},
             {"Brake", {"TUTORIAL_HINT_BRAKE", BrakeKeys}, Hint{"TUTORIAL_HINT_BRAKE", OnController("PAD_BRAKE")}},
             {"TiltLeft", {"TUTORIAL_HINT_TILT_LEFT", Tilting(tiltAngle)}},
             {"TiltRight", {"TUTORIAL_HINT_TILT_RIGHT", Tilting(-tiltAngle)}},
             {"TouchBrake", {"TUTORIAL_HINT_TOUCH_BRAKE", Throbbing("hand", Palette::text)}},
             {"Coins", {"TUTORIAL_HINT_COINS", Throbbing("soft", Palette::soft)}},
             {"Cubes", {"TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)}},
-            {"Taps", {"TUTORIAL_HINT_TAPS", TappedKeys}, Hint{"TUTORIAL_HINT_PAD_TAPS", Throbbing("controller", Palette::text)}},
+            {"Taps",
+             {"TUTORIAL_HINT_TAPS", TappedKeys},
+             Hint{"TUTORIAL_HINT_PAD_TAPS", Throbbing("controller", Palette::text)}},
             {"Again", {"TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}}};
 }
 
