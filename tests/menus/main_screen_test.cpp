@@ -87,7 +87,8 @@ TEST_F(MainMenuTest, SlidingOverTheDifficultiesSelectsOnlyOpenOnes) {
     OpenMenuOnNormal();
     for (const auto& [action, button] :
          {std::pair{"down", "Easy"}, {"move", "Normal"}, {"move", "Hard"}, {"up", "Hard"}}) {
-        const Vec2 at = *Inspection::ClickPoint(*Inspection::Find(button).at(0)) / Canvas::ScreenSize();
+        const Vec2 at =
+            Inspection::Find(button).at(0)->Get<LayoutRect>().WorldArea().At({0.5f, 0.5f}) / Canvas::ScreenSize();
         Play(fmt::format("pointer {} 0 {} {}\nframes 1", action, at.x, 1 - at.y));
         EXPECT_EQ(Difficulty::Current(), action == std::string("down") ? Easy : Normal);
     }

@@ -141,9 +141,14 @@ TEST_F(PostEffects, BloomPutsAHaloRoundLightAtTheHighTierOnly) {
     stack->Add(&VFXOptions::Effect("bloom"));
 
     VFXOptions::SwitchTierTo(VFXTier::medium);
-    EXPECT_EQ(display->CaptureScreen().At(176, 90), Colors::black);
+    const auto plain = display->CaptureScreen();
+    int beside = 160;
+    while (beside < 200 && plain.At(beside, 90) != Colors::black)
+        ++beside;
+    ASSERT_LT(beside, 200) << "without a halo, the black begins at the coin's edge";
+
     VFXOptions::SwitchTierTo(VFXTier::high);
-    EXPECT_GT(display->CaptureScreen().At(176, 90).r, 0.05f);
+    EXPECT_GT(display->CaptureScreen().At(beside, 90).r, 0.05f);
     EXPECT_EQ(display->CaptureScreen().At(20, 20), Colors::black);
 }
 
