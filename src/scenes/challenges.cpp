@@ -60,7 +60,7 @@ void BuildObjectiveLine(Object& root) {
     auto& column = Column(root, "Description", Space::xs, Anchor::center).Flex();
     auto& line = root.Add<ChallengeObjectiveObject>();
     line.text = Text(column, "Text");
-    line.completedMaterial = FontMaterial::Outline(Palette::muted.WithAlpha(0.8f), 0.03f);
+    line.completedMaterial = FontMaterial::Outline(Palette::text.WithAlpha(0.6f), 0.016f);
     AddProgressBar(line, column);
     line.buyButton = PriceButton(root, "BuyObjective", UI::HalcynButton::Icon::soft)
                          .OnClick(line, &ChallengeObjectiveObject::OnClickBuy);

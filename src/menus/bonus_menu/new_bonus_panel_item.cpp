@@ -167,6 +167,7 @@ void NewBonusPanelItem::OnBonusUpgrade() {
     if (IsMax() || !BuyUpgrade(Price()))
         return;
     AllStats::Global().BonusLevels[bonusType].SetValue(Level() + 1);
+    UI_SoundManager::PlaySound(SoundEventType::hard_spend);
     InvokeUnmanaged(Event::OnBuyBonus);
 }
 

@@ -6,6 +6,7 @@
 #include "menus/bonus_selector/bonus_selector_ftue_hand.h"
 #include "menus/bonus_selector/bonus_slot.h"
 #include "menus/bonus_selector/draggable_bonus.h"
+#include "presentation/sound/ui_sound_manager.h"
 
 namespace Morvale::Halcyn::Menus {
 
@@ -15,6 +16,8 @@ int BonusSlotCommon::NbBonusUnlock() const {
 
 void BonusSlotCommon::SelectBonus(DraggableBonus* bonus) {
     selectedBonus = bonus;
+    if (bonus)
+        Presentation::UI_SoundManager::PlaySound(Presentation::SoundEventType::selector);
     for (const auto& listed : draggableBonusList)
         listed->Highlight(listed == bonus);
 }

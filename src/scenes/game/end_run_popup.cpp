@@ -90,6 +90,8 @@ LayoutRect& AddPage(Object& card, std::string name, std::string titleKey, Color 
 UIChallengeObjectiveList& AddList(Object& page, ObjectiveLook look) {
     auto& list = AddObjectiveList(page, look);
     RectOf(list.GetObject()).Flex();
+    list.GetObject().Get<VerticalLayout>().spacing = Space::l - Space::xs;
+    list.fontSize = Type::body.size;
     return list;
 }
 

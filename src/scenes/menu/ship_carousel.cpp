@@ -11,6 +11,7 @@
 #include "menus/garage/light_regulator.h"
 #include "menus/garage/ui_delta_drag.h"
 #include "menus/garage/ui_ship_selector_main_menu.h"
+#include "presentation/sound/ui_sound_manager.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -66,8 +67,10 @@ Object& AddShipDisplay(Object& carousel, const ShipData& data, const AssetNode& 
 
     auto& sparks = display.AddChild("Celebration").Add<ParticleSystem>("ship_bought");
     Subscribe(sparks, Event::OnShipBought, [&sparks, &data](const ShipData& bought) {
-        if (&bought == &data && sparks.Running())
-            sparks.Play();
+        if (&bought != &data || !sparks.Running())
+            return;
+        sparks.Play();
+        Presentation::UI_SoundManager::PlaySound(Presentation::SoundEventType::bonus_unlocked_item);
     });
     display.SetActive(false);
     return display;
