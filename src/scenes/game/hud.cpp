@@ -134,8 +134,8 @@ void AddPrompter(Object& hud) {
 
     auto& prompt = Column(root, "Prompt", 0, Anchor::center);
     AddBand(prompt, Palette::accent, {Anchor::top, Anchor::bottom});
-    prompter.texts = {Text(prompt, "Line1", {}, Type::title),
-                      Text(prompt, "Line2", {}, Type::body.In(Palette::accent).Wrapped(false))};
+    prompter.texts = {Text(prompt, "Line1", {}, Type::title.Outlined()),
+                      Text(prompt, "Line2", {}, Type::body.In(Palette::accent).Bold().Outlined().Wrapped(false))};
     prompter.animationPlayer = AddAnimationPlayer(prompt, prompter.animName);
     prompt.GetObject().SetActive(false);
 }
