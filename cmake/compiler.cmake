@@ -21,7 +21,8 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # With packed segments, mold 1.10 can start the read-only range in an unmapped page, and the program will not load.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Gives the target every .cpp file under those folders, a main.cpp aside, and the sanitizers.
