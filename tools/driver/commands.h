@@ -18,6 +18,8 @@ void AddAudioCommands(Driver& driver);
 void AddInspectionCommands(Driver& driver);
 
 void AddFrameworkCommands(Driver& driver);
+/// The class of the current state; empty between two scenes.
+std::string CurrentState();
 
 void AddDrawingCommands(Driver& driver);
 

@@ -50,10 +50,7 @@ private:
 void Until(Driver& driver, FleetingStates& fleeting, Arguments& arguments) {
     const std::string wanted = arguments.Word();
     const double seconds = arguments.Empty() ? defaultPatience : arguments.Number();
-    const auto reached = [&] {
-        const auto names = ActiveStateNames();
-        return fleeting.Take(wanted) || (!names.empty() && names.back() == wanted);
-    };
+    const auto reached = [&] { return fleeting.Take(wanted) || CurrentState() == wanted; };
     if (!driver.RunUntil(reached, seconds))
         throw CommandError(fmt::format("{} did not become current within {} s; the states are {}", wanted, seconds,
                                        Json(ActiveStateNames()).dump()));
@@ -69,6 +66,11 @@ void Formula(Arguments& arguments, Json& answer) {
 }
 
 } // namespace
+
+std::string CurrentState() {
+    const auto names = ActiveStateNames();
+    return names.empty() ? "" : names.back();
+}
 
 void AddFrameworkCommands(Driver& driver) {
     driver.onDescribeState.Connect(driver, [](Json& state) { state["states"] = ActiveStateNames(); });

@@ -31,26 +31,66 @@ void DescribeRun(Json& state) {
                     {"enemies", std::move(enemies)}};
 }
 
-/// Presses the first button on offer that leads towards a run, if there is one.
-void PressOnwards(Driver& driver) {
+using ButtonNames = std::initializer_list<const char*>;
+
+/// Presses the first of them that is on offer, if any is.
+void PressOneOf(Driver& driver, ButtonNames names) {
     const Json buttons = driver.State()["buttons"];
-    for (const char* name : {"Ready", "Play", "Replay", "OK", "No", "Close"})
+    for (const char* name : names)
         if (std::ranges::find(buttons, Json(name)) != buttons.end()) {
             driver.Execute(fmt::format("click {}", name));
             return;
         }
 }
 
-void Launch(Driver& driver) {
+bool PressUntil(Driver& driver, ButtonNames names, const std::function<bool()>& arrived) {
     constexpr int attempts = 120;
     constexpr double secondsPerAttempt = 0.5;
-    const auto flying = [] { return AllStats::Temporary().GameActive; };
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (driver.RunUntil(flying, secondsPerAttempt))
-            return;
-        PressOnwards(driver);
+        if (driver.RunUntil(arrived, secondsPerAttempt))
+            return true;
+        PressOneOf(driver, names);
     }
-    throw CommandError("no run has started");
+    return false;
+}
+
+void Launch(Driver& driver) {
+    const auto flying = [] { return AllStats::Temporary().GameActive; };
+    if (!PressUntil(driver, {"Ready", "Play", "Replay", "OK", "No", "Close"}, flying))
+        throw CommandError("no run has started");
+}
+
+/// To a main screen that has had its say and come to rest.
+void ReturnToMenu(Driver& driver) {
+    constexpr int framesToSettle = 5 * Time::framesPerSecond;
+    int quietFrames = 0;
+    const auto atRest = [&] {
+        quietFrames = CurrentState() == "MainMenu" ? quietFrames + 1 : 0;
+        return quietFrames > framesToSettle;
+    };
+    if (!PressUntil(driver, {"OK", "No", "Close"}, atRest))
+        throw CommandError("the main screen was not reached");
+}
+
+/// Short runs, each to its crash. Most are replays; every fifth, and the last, is left for the main screen.
+void PlayRuns(Driver& driver, int count) {
+    constexpr int runsPerVisit = 5;
+    while (count-- > 0) {
+        Launch(driver);
+        driver.Run(fmt::format(R"(autopilot on
+                                  seconds 4
+                                  key press {}
+                                  seconds 4
+                                  autopilot off
+                                  until DeathState
+                                  seconds 1
+                                  click Close
+                                  until EndRunState
+                                  within 30 /buttons has "Replay")",
+                               1 + count % runsPerVisit));
+        if (count % runsPerVisit == 0)
+            ReturnToMenu(driver);
+    }
 }
 
 /// Puts the profile past the tutorial and the welcomes that follow it.
@@ -80,6 +120,7 @@ void AddRunCommands(Driver& driver) {
     driver.AddCommand("veteran", [](Arguments&, Json&) { SkipTutorial(); });
     driver.AddCommand("difficulty", [](Arguments& arguments, Json&) { ChooseDifficulty(arguments.Word()); });
     driver.AddCommand("launch", [&](Arguments&, Json&) { Launch(driver); });
+    driver.AddCommand("runs", [&](Arguments& arguments, Json&) { PlayRuns(driver, RoundToInt(arguments.Number())); });
 }
 
 } // namespace Morvale::Halcyn::Drive

@@ -7,6 +7,7 @@
 #include "engine/render/gl/scene_buffer.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/graphics.h"
+#include "engine/render/splash_screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 
@@ -32,6 +33,7 @@ struct Renderer::Parts {
     ScenePass scene{device};
     CanvasRenderer canvas;
     std::vector<SceneBuffer> buffers;
+    std::vector<std::string> unrehearsed = Assets::List("materials");
     /// Multisampling is nearly free on a graphics card. Without one it doubles the work, so a filter stands in.
     int smoothSamples = device.IsSoftware() ? 0 : hardwareSamples;
 
@@ -40,6 +42,27 @@ struct Renderer::Parts {
             if (buffer.Suits(size, samples))
                 return buffer;
         return buffers.emplace_back(size, samples);
+    }
+
+    /// Drivers put off part of a shader's compilation until its first draw, so each material is drawn once beforehand.
+    void Rehearse(const Material& material) {
+        constexpr IVec2 size{8, 8};
+        RenderTexture source(size);
+        RenderTexture target(size);
+        device.DrawInto(source);
+        const Material::Technique& technique = *material.Batch().technique;
+        if (technique.fullScreen) {
+            for (int pass = 0; pass < std::ssize(technique.passes); ++pass)
+                device.Blit(&source, target, material, pass);
+        } else {
+            for (const int samples : {0, smoothSamples}) {
+                SceneBuffer& buffer = BufferFor(size, samples);
+                buffer.Begin(device, target);
+                scene.Rehearse(material, Mesh::Load("quad"));
+                buffer.End(device, target);
+            }
+        }
+        Gl::TakeDrawCalls();
     }
 
     void Trim() {
@@ -51,7 +74,8 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts(std::make_unique<Parts>()) {
-    Rehearse();
+    if (SplashScreen::IsFinished())
+        Rehearse();
     Global<Registration>().renderer = this;
 }
 
@@ -67,32 +91,19 @@ Device& Renderer::GetDevice() {
     return parts->device;
 }
 
-/// Drivers put off part of a shader's compilation until its first draw, so each material is drawn once now.
+/// One material a frame while the splash screen shows, so that the first picture waits for none; then all that are
+/// left.
 void Renderer::Rehearse() {
-    constexpr IVec2 size{8, 8};
-    Device& device = parts->device;
-    RenderTexture source(size);
-    RenderTexture target(size);
-    device.DrawInto(source);
-    for (const std::string& file : Assets::List("materials")) {
-        const MaterialPtr material = Material::Load(std::filesystem::path(file).stem().string());
-        const Material::Technique& technique = *material->Batch().technique;
-        if (technique.fullScreen) {
-            for (int pass = 0; pass < std::ssize(technique.passes); ++pass)
-                device.Blit(&source, target, *material, pass);
-            continue;
-        }
-        for (const int samples : {0, parts->smoothSamples}) {
-            SceneBuffer& buffer = parts->BufferFor(size, samples);
-            buffer.Begin(device, target);
-            parts->scene.Rehearse(*material, Mesh::Load("quad"));
-            buffer.End(device, target);
-        }
+    for (auto& files = parts->unrehearsed; !files.empty();) {
+        parts->Rehearse(*Material::Load(std::filesystem::path(files.back()).stem().string()));
+        files.pop_back();
+        if (!SplashScreen::IsFinished())
+            return;
     }
-    Gl::TakeDrawCalls();
 }
 
 int Renderer::DrawFrame() {
+    Rehearse();
     const IVec2 size = glm::max(Runtime::Current().ScreenSize(), IVec2(1));
     Device& device = parts->device;
     for (Camera* camera : std::vector(Camera::AllRunning()))

@@ -9,7 +9,7 @@ class Camera;
 class Device;
 
 /// Draws the running application into the current OpenGL ES context. Whoever has a display makes one, after the
-/// `Runtime`, and ends it first. Making it compiles every shader.
+/// `Runtime`, and ends it first. Every shader is compiled by the end of the splash screen.
 class Renderer {
 public:
     Renderer();
