@@ -1,7 +1,9 @@
 #include "interface_test.h"
 
 #include "data/all_stats.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/inspection.h"
+#include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/utils/date_and_time.h"
 #include "ui/displays/single_currency_display.h"
@@ -43,6 +45,21 @@ TEST_F(InterfaceTest, ButtonsClickAndVibrateOnlyOnAReleaseInside) {
     });
     exercise(Named("Better").Get<ImageBetterButton>());
     exercise(Named("Styled").Get<HalcynButton>());
+}
+
+TEST_F(InterfaceTest, AButtonHiddenUnderTwoPointersDoesNotClick) {
+    int clicks = 0;
+    Compose([&] { Theme::Button(screen, "Button", "COMMON_ON").OnClick(listener, [&] { ++clicks; }); });
+    Object& button = Named("Button");
+    const Vec2 centre = RectOf(button).WorldArea().Center();
+    Press(centre);
+    const Vec2 place = centre / Canvas::ScreenSize();
+    Input::Post(Platform::PointerEvent{Platform::PointerEvent::Kind::Down, 7, place.x, 1 - place.y});
+    Frames(1);
+
+    button.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(InterfaceTest, AChildPressesItsButtonButADragOnlyLetsItGo) {

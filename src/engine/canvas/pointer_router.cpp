@@ -182,9 +182,15 @@ void PointerRouter::EndDrag(Contact& contact) {
 void PointerRouter::CallOffPress(Contact& contact) {
     if (contact.pressed.empty())
         return;
-    // The exit comes first so that a button which clicks on "up while inside" does not.
+    // The exit comes first so that a button which clicks on "up while inside" does not. One that another pointer is
+    // over has had no exit, so it is left and entered again.
     SetHover(contact, {});
-    Send(std::exchange(contact.pressed, {}), &PressHandler::OnPointerUp, contact.pointer);
+    const Handlers pressed = std::exchange(contact.pressed, {});
+    const Handlers stillHovered = Without(pressed, NotInOthers(contact, &Contact::hovered, pressed));
+    const Pointer pointer = contact.pointer;
+    Send(stillHovered, &PressHandler::OnPointerExit, pointer);
+    Send(pressed, &PressHandler::OnPointerUp, pointer);
+    Send(stillHovered, &PressHandler::OnPointerEnter, pointer);
 }
 
 void PointerRouter::CallOffEverything() {
