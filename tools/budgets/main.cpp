@@ -55,7 +55,8 @@ void DrawnFrames() {
         {{"low", 16}, {"medium", std::nullopt}, {"high", 33}}};
     Driver driver({});
     PrepareForExtreme(driver);
-    driver.Run("until MainMenu\nrender on\nframes 30\nrender off\nlaunch\nautopilot on\nseconds 8\nrender on");
+    driver.Run(
+        "within 30 /scene \"MainMenu\"\nrender on\nframes 30\nrender off\nlaunch\nautopilot on\nseconds 8\nrender on");
     for (int tier = 0; const auto& [name, budget] : tiers) {
         Presentation::VFXOptions::SwitchTierTo(static_cast<VFXTier>(tier++));
         driver.Frames(5);
@@ -107,7 +108,6 @@ void SceneLoads() {
         return costs.Total();
     };
     constexpr std::string_view crash = "launch\nuntil DeathState\nseconds 1\nclick Close\nuntil EndRunState\nseconds 6";
-    driver.Run("until MainMenu\nseconds 1");
     driver.Run(crash);
     PrintRow("loading the game scene for a replay", workUntil("click Replay\nuntil BonusSelectorState"), 100);
     driver.Run(crash);
