@@ -42,8 +42,10 @@ void PlayAtRandom(Profile profile, Setting setting, std::uint64_t seed, const st
 
     WatchedGame game(seed, settings, transcript);
     game.excusedErrors = {"Sending manual log", "Test log error"};
-    if (server)
+    if (server) {
         game.excusedErrors.push_back("Erreur réseau");
+        game.excusedErrors.push_back("unknown error code : 'default|"); // it went on correcting the clock
+    }
     Dice dice(~seed);
     if (profile == Profile::Rich)
         MakeRich(game, dice);
