@@ -11,7 +11,7 @@ void UI_SoundManager::PlaySound(SoundEventType type) {
     if (const Ref<AudioClip> clip = Instance().blackboard->Find(type))
         Instance().audioSource->PlayOneShot(clip);
     else
-        Log::Message("SoundFX Error : Missing {} data.", ToString(type));
+        Log::Error("SoundFX Error : Missing {} data.", ToString(type));
 }
 
 void UI_SoundManager::StopSound() {
