@@ -133,21 +133,27 @@ TEST_F(Synchronisation, GiftsArePaidOnce) {
     EXPECT_EQ(LastRequest("SendData")["ownsStarterPack"], "1");
 }
 
-TEST_F(Synchronisation, GiftsOutliveAConflictThatThePlayerQuitsUnder) {
+TEST_F(Synchronisation, GiftsAndForcedDataOutliveAConflictThatThePlayerQuitsUnder) {
     MoveToDevice("second");
     StartPlayed(70);
-    server->Control({{"gifts", "a:1;b:0;c:100;d:0"}});
+    server->Control({{"gifts", "a:1;b:0;c:100;d:0"}, {"forcedData", "nickname:Polite;isBanned:1"}});
     Connect();
     Play("until SaveConflict 15");
 
+    // The newer answer's value of a key holds over the one noted before.
     Restart();
-    server->Control({{"gifts", "a:0;b:0;c:5;d:0"}});
+    server->Control({{"gifts", "a:0;b:0;c:5;d:0"}, {"forcedData", "nickname:/"}});
     Connect();
     AnswerConflict(false);
     Dismiss("NETWORK_CONNECTION_SUCCESS");
+    EXPECT_TRUE(AllStats::Global().IsBanned);
+    EXPECT_TRUE(AllStats::Global().CanChangeNickName);
+    EXPECT_NE(AllStats::Global().PlayerName.Value(), "Polite");
+
     Restart();
     EXPECT_EQ(Soft(), playedSoft + 105);
     EXPECT_TRUE(AllStats::Inventory().HasSoftX2());
+    EXPECT_FALSE(Services().store->Get("Network_unappliedForcedData"));
 }
 
 TEST_F(Synchronisation, ForcedDataImposeANicknameAndABanAndLiftThem) {

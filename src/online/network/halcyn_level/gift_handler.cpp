@@ -13,8 +13,19 @@ namespace {
 
 using MorvaleTools::Encryption::Encryption;
 
-/// In the key-value store; enciphered, as the currencies are in the save.
+// In the key-value store; enciphered, as the currencies are in the save.
 constexpr const char* unpaidGiftsKey = "Network_unpaidGifts";
+constexpr const char* unappliedForcedDataKey = "Network_unappliedForcedData";
+
+/// Empty when absent or unreadable.
+std::string Unseal(const char* key) {
+    const auto stored = Services().store->Get(key);
+    return stored ? Encryption::Instance().DecryptSave(*stored).value_or("") : "";
+}
+
+void Seal(const char* key, const std::string& text) {
+    Services().store->Set(key, Encryption::Instance().EncryptSave(text));
+}
 
 } // namespace
 
@@ -55,9 +66,7 @@ bool NetworkGiftHandlerHalcynLevel::CanHandle(const ServerContent& content) cons
 }
 
 auto NetworkGiftHandlerHalcynLevel::UnpaidGifts() -> Gifts {
-    const auto stored = Services().store->Get(unpaidGiftsKey);
-    const auto text = stored ? Encryption::Instance().DecryptSave(*stored) : std::nullopt;
-    return ConvertStringToConcreteData(text.value_or("")).value_or(Gifts());
+    return ConvertStringToConcreteData(Unseal(unpaidGiftsKey)).value_or(Gifts());
 }
 
 std::string NetworkGiftHandlerHalcynLevel::OweGifts(const std::string& giftsString) {
@@ -68,8 +77,25 @@ std::string NetworkGiftHandlerHalcynLevel::OweGifts(const std::string& giftsStri
                     arrived.starterPack || unpaid.starterPack, SaturatingAdd(arrived.moreSoft, unpaid.moreSoft),
                     SaturatingAdd(arrived.moreHard, unpaid.moreHard));
     if (arrived != Gifts())
-        Services().store->Set(unpaidGiftsKey, Encryption::Instance().EncryptSave(owed));
+        Seal(unpaidGiftsKey, owed);
     return owed;
+}
+
+std::string NetworkGiftHandlerHalcynLevel::OweForcedData(const std::string& forcedData) {
+    using Forced = GetForcedDataRequestMiddleLevel;
+    const Fields arrived = Forced::BuildForcedDataDictionary(forcedData).value();
+    Fields owed = Forced::BuildForcedDataDictionary(Unseal(unappliedForcedDataKey)).value_or(Fields());
+    for (const auto& [key, value] : arrived)
+        owed[key] = value;
+
+    std::string text;
+    for (const auto& [key, value] : owed)
+        text += fmt::format("{}{}:{}", text.empty() ? "" : ";", key, value);
+    if (!Forced::BuildForcedDataDictionary(text))
+        text = forcedData; // more keys than one answer may hold: the newest answer holds
+    if (arrived.Count() > 0)
+        Seal(unappliedForcedDataKey, text);
+    return text;
 }
 
 void NetworkGiftHandlerHalcynLevel::HandleGifts(bool loadDistantData, const ServerContent& content) {
@@ -85,6 +111,7 @@ void NetworkGiftHandlerHalcynLevel::HandleGifts(bool loadDistantData, const Serv
     HandleVirtualMoney(gifts);
     Services().store->Delete(unpaidGiftsKey);
     getForcedDataRequest->HandleForcedData(forcedData);
+    Services().store->Delete(unappliedForcedDataKey);
 
     // Either way the profile goes through a load, which hands over the starter pack's ship and refreshes the screens.
     if (AllStats::Save(false))

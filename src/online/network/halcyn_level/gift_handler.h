@@ -35,6 +35,7 @@ public:
 
     bool CanHandle(const ServerContent& content) const override;
     std::string OweGifts(const std::string& giftsString) override;
+    std::string OweForcedData(const std::string& forcedData) override;
     void HandleGifts(bool loadDistantData, const ServerContent& content) override;
 
 private:

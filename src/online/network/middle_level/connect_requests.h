@@ -26,7 +26,7 @@ protected:
     virtual void CheckVersion(const std::string& version, const Parameters& parameters) = 0;
     virtual void HandleNonAvailableServer() { StopThere(); }
 
-    /// One that is not need give neither a version nor a key.
+    /// A server that is not available need send neither a version nor a key.
     static bool IsAvailable(const Fields& response);
     static void NextStep(const Parameters& parameters);
     static void StopThere();

@@ -88,8 +88,10 @@ bool GetDataRequestMiddleLevel::IsWellFormed(const Fields& response) const {
 }
 
 void GetDataRequestMiddleLevel::OnSuccess(const Fields& response, const Parameters& parameters) {
-    const std::string owed = NetworkGiftHandlerMiddleLevel::Instance().OweGifts(response.At("gifts"));
-    StartRoutine(HandleContentCR(MergeDefaultAndOverrideParameters(response, {{"gifts", owed}}), parameters));
+    auto& gifts = NetworkGiftHandlerMiddleLevel::Instance();
+    const Fields owed{{"gifts", gifts.OweGifts(response.At("gifts"))},
+                      {"forcedData", gifts.OweForcedData(response.At("forcedData"))}};
+    StartRoutine(HandleContentCR(MergeDefaultAndOverrideParameters(response, owed), parameters));
 }
 
 Routine GetDataRequestMiddleLevel::HandleContentCR(Fields response, Parameters parameters) {
