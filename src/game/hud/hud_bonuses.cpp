@@ -22,10 +22,10 @@ Vec3 PositionOf(const LayoutRect& rect) {
 /// `moving` belongs to the component that runs the routine.
 Routine SlideCR(Ref<Object> icon, Vec3 place, bool* moving) {
     *moving = true;
+    // Each step goes that share of the way that is left, so the icon eases out and lands once the time is up.
     for (float timer = 0; glm::distance(icon->LocalPosition(), place) > arrivalTolerance;) {
         timer += Time::Delta();
-        if (Time::Delta() > 0)
-            icon->SetLocalPosition(timer < MOVE_TIME ? Lerp(icon->LocalPosition(), place, timer / MOVE_TIME) : place);
+        icon->SetLocalPosition(Lerp(icon->LocalPosition(), place, timer / MOVE_TIME));
         co_await NextFrame{};
     }
     *moving = false;

@@ -63,13 +63,13 @@ void LeaderboardCommon::GetLeaderboard(bool forceGet) {
 
 void LeaderboardCommon::HandleRequest(bool success) {
     previousRequestSucceeded = success;
-    if (IsEasy()) {
+    if (!success) {
+        SetState(ConnectionState::Failure);
+    } else if (IsEasy()) {
         SetState(ConnectionState::EasyMode);
-    } else if (success) {
+    } else {
         SetState(ConnectionState::Success);
         ShowLines();
-    } else {
-        SetState(ConnectionState::Failure);
     }
 }
 
