@@ -40,6 +40,7 @@ void DeathState::DoEnter() {
 
     countdown = deathScreenTimer;
     countdownBeat = countdown - 1;
+    justOpened = true;
     ShowCountdown();
     UI_SoundManager::PlaySound(SoundEventType::countdown);
     AnalyticsTracker::AdOffer();
@@ -61,7 +62,7 @@ void DeathState::ShowChoices() {
 }
 
 void DeathState::OnStateUpdate() {
-    if (!GetObject().ActiveSelf() || awaitsAdvert)
+    if (!GetObject().ActiveSelf() || awaitsAdvert || std::exchange(justOpened, false))
         return;
     if (countdown <= countdownBeat) {
         UI_SoundManager::PlaySound(SoundEventType::countdown);
@@ -74,7 +75,7 @@ void DeathState::OnStateUpdate() {
 }
 
 void DeathState::ShowCountdown() {
-    timerText->SetText(fmt::format("00:{:02}", CeilToInt(countdown)));
+    timerText->SetText(fmt::format("00:{:02}", static_cast<int>(countdown)));
     for (const auto& image : timerImages)
         image->fillAmount = Clamp01(countdown / deathScreenTimer);
 }

@@ -64,6 +64,7 @@ private:
     float countdown = 0;
     float countdownBeat = 0; ///< the next whole second at which it ticks
     bool awaitsAdvert = false;
+    bool justOpened = false; ///< the full time is shown for the opening frame
     std::function<void()> abortTimer;
 };
 

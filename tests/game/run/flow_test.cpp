@@ -125,9 +125,9 @@ TEST_F(Flow, TheDeathScreenCountsDownFromItsFullTimeAndThenEndsTheRun) {
     StartRun();
     The<DeathState>().deathScreenTimer = 12;
     HitAnEnemy();
-    Play("until DeathState 2\nwithin 1 /texts has \"00:12\"\nseconds 0.5\nexpect /texts has \"00:12\"");
+    Play("until DeathState 2\nwithin 1 /texts has \"00:12\"\nseconds 0.5\nexpect /texts has \"00:11\"");
     EXPECT_EQ(Time::Scale(), 0);
-    Play("seconds 3\nexpect /texts has \"00:09\"\nseconds 8\nexpect /states has \"DeathState\"");
+    Play("seconds 3\nexpect /texts has \"00:08\"\nseconds 8\nexpect /states has \"DeathState\"");
     Play("within 0.6 /states lacks \"DeathState\"");
     EXPECT_FALSE(Live().HasRevived);
 }
