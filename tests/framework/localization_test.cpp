@@ -135,8 +135,10 @@ TEST_F(LocalizationTest, OrdinalsFollowTheLastTwoDigits) {
 
 TEST_F(LocalizationTest, DatesFollowTheDevicesLanguage) {
     Services().device.language = "French";
-    EXPECT_EQ(CultureFromLanguage::FormatDateTime(Platform::UtcTime(std::chrono::hours(24 * 40 + 15))),
-              "10/02/1970 15:00");
+    const Platform::UtcTime moment(std::chrono::hours(24 * 40 + 15) + std::chrono::seconds(7));
+    EXPECT_EQ(CultureFromLanguage::FormatDateTime(moment), "10/02/1970 15:00:07");
+    EXPECT_EQ(CultureFromLanguage::FormatDateTime(moment, CultureFromLanguage::CultureOf("english")),
+              "2/10/1970, 3:00:07\u00A0PM");
 
     Restart();
     Services().device.language = "Unheard of";

@@ -7,6 +7,7 @@
 #include "framework/notifications_mediator.h"
 #include "framework/utils/date_and_time.h"
 #include "menus/states/main_menu.h"
+#include "menus/widgets/connect_button_handler.h"
 
 namespace Morvale::Halcyn::Testing {
 
@@ -92,6 +93,25 @@ TEST_F(MainMenuTest, SlidingOverTheDifficultiesSelectsOnlyOpenOnes) {
         Play(fmt::format("pointer {} 0 {} {}\nframes 1", action, at.x, 1 - at.y));
         EXPECT_EQ(Difficulty::Current(), action == std::string("down") ? Easy : Normal);
     }
+}
+
+TEST_F(MainMenuTest, TheConnectSignHoldsThePointerYetPressesItsButton) {
+    OpenMenu();
+    std::vector<std::function<void()>> asked;
+    Menus::ConnectButtonHandler::OnConnection().Connect(
+        listener, [&](std::function<void()> hide) { asked.push_back(std::move(hide)); });
+    FindInScenes<Menus::ConnectButtonHandler>()->connectButton->GetObject().SetActive(true);
+    Play("frames 1");
+    Object& sign = *Inspection::Find("Connect/Icon").at(0);
+    const Vec2 at = sign.Get<LayoutRect>().WorldArea().Center() / Canvas::ScreenSize();
+    Play(fmt::format("mouse move {} {}\nframes 10", at.x, 1 - at.y));
+    EXPECT_EQ(Inspection::Find("Connect/Icon/Halo").at(0)->Get<Image>().tint.a, 1);
+    Play("click Connect/Icon");
+    ASSERT_EQ(asked.size(), 1);
+
+    asked.front()();
+    Play("frames 1");
+    EXPECT_TRUE(Inspection::Find("Connect").empty());
 }
 
 TEST_F(MainMenuTest, TheFirstStartLeavesALockedDifficulty) {

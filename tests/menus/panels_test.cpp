@@ -38,9 +38,11 @@ void PublishRanking(int count, int myRank) {
     Hub::OnRequestSuccess(infos);
 }
 
-void RaiseConflict() {
+void RaiseConflict(std::optional<Platform::UtcTime> serverSaved = {}) {
     SaveData server = AllStats::saveData();
     server.utilsStats.secondsInGame = 25 * 3600 + 7 * 60;
+    if (serverSaved)
+        server.utilsStats.LastSaveDate = *serverSaved;
     auto& handler = *FindInScenes<Online::NetworkSaveHandlerHalcynLevel>();
     Unsubscribe(handler, Event::OnSelecteSave); // it has no server to answer to
     Invoke(handler, Event::OnSaveConflict, AllStats::saveData(), server);
@@ -112,6 +114,20 @@ TEST_F(MainMenuTest, ASaveConflictIsAlwaysShownAndOnlyAConfirmedChoiceClosesIt) 
         EXPECT_EQ(CurrentState(), "MainMenu") << before;
     }
     EXPECT_THAT(choices, ElementsAre(true, true, true, true));
+}
+
+TEST_F(MainMenuTest, ASaveConflictWritesItsDatesAsTheChosenLanguageDoes) {
+    OpenMenu();
+    const Platform::UtcTime saved(std::chrono::hours(24 * 40 + 15) + std::chrono::seconds(7));
+    for (const auto& [language, date] : {std::pair{"french", "Enregistrée\u00A0: 10/02/1970 15:00:07"},
+                                         {"english", "Saved: 2/10/1970, 3:00:07\u00A0PM"}}) {
+        LocalizationManager::SwitchLanguage(language);
+        RaiseConflict(saved);
+        Play("until SaveConflict 1\nseconds 1");
+        EXPECT_THAT(TextsOf("ServerSave/Date"), ElementsAre(date));
+        Play("click LocalSave\nclick LocalSave\nseconds 1");
+        EXPECT_EQ(CurrentState(), "MainMenu");
+    }
 }
 
 TEST_F(MainMenuTest, TheShortLeaderboardShowsTheRowsAroundThePlayerLiterally) {

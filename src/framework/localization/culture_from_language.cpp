@@ -6,16 +6,22 @@
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
+#include <unicode/uchar.h>
 
 namespace MorvaleTools::Localization::CultureFromLanguage {
 namespace {
 
-std::string FindCulture(const std::string& englishName) {
-    const auto wanted = icu::UnicodeString::fromUTF8(englishName);
+/// The culture's short date with the year in full, and its time with seconds: the general form of a moment.
+constexpr char16_t generalSkeleton[] = u"yMdjms";
+
+} // namespace
+
+std::string CultureOf(std::string_view englishName) {
+    const auto wanted = icu::UnicodeString::fromUTF8(icu::StringPiece(englishName.data(), englishName.size()));
     for (const char* const* code = icu::Locale::getISOLanguages(); *code; ++code) {
         icu::Locale culture(*code);
         icu::UnicodeString name;
-        if (culture.getDisplayLanguage(icu::Locale::getEnglish(), name) != wanted)
+        if (culture.getDisplayLanguage(icu::Locale::getEnglish(), name).caseCompare(wanted, U_FOLD_CASE_DEFAULT) != 0)
             continue;
         UErrorCode status = U_ZERO_ERROR;
         culture.addLikelySubtags(status);
@@ -24,8 +30,10 @@ std::string FindCulture(const std::string& englishName) {
     return "en_US";
 }
 
+namespace {
+
 struct DeviceCulture {
-    std::string name = FindCulture(Services().device.language);
+    std::string name = CultureOf(Services().device.language);
 };
 
 } // namespace
@@ -34,11 +42,12 @@ const std::string& Culture() {
     return Global<DeviceCulture>().name;
 }
 
-std::string FormatDateTime(Platform::UtcTime moment) {
+std::string FormatDateTime(Platform::UtcTime moment, const std::string& culture) {
     const Platform::UtcTime local = moment + Services().clock->LocalOffset(moment);
+    UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, Culture().c_str()));
-    if (!format)
+        icu::DateFormat::createInstanceForSkeleton(generalSkeleton, culture.c_str(), status));
+    if (U_FAILURE(status) || !format)
         return Morvale::Halcyn::Framework::DateAndTime::ToText(local);
 
     format->setTimeZone(*icu::TimeZone::getGMT());

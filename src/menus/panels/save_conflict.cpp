@@ -5,6 +5,7 @@
 #include "engine/canvas/rich_text.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/culture_from_language.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/localization/localized_text.h"
 #include "framework/utils/string_utils.h"
 
@@ -25,7 +26,9 @@ std::optional<ConflictingSaves>& Saves() {
 void UI_SaveOption::SetData(const SaveData& save) {
     const auto& date = save.utilsStats.LastSaveDate;
     titleText->UpdateKey(saveTitleKey);
-    saveText->UpdateKey(saveKey, {date ? CultureFromLanguage::FormatDateTime(*date) : "-"});
+    // In the language the panel speaks, which the player may have chosen over the device's.
+    const std::string culture = CultureFromLanguage::CultureOf(LocalizationManager::CurrentLanguage());
+    saveText->UpdateKey(saveKey, {date ? CultureFromLanguage::FormatDateTime(*date, culture) : "-"});
     levelText->UpdateKey(levelKey, MakeTextArguments(save.globalStats.playerLevel.Total()));
     playTimeText->UpdateKey(
         playTimeKey, {StringUtils::ToTime(save.utilsStats.secondsInGame, false, false, Localize(daysSeparatorKey),

@@ -8,7 +8,9 @@
 #include "menus/widgets/main_menu_common.h"
 #include "scenes/menu/menu_widgets.h"
 #include "scenes/menu/ship_carousel.h"
+#include "ui/widgets/button_feedback.h"
 #include "ui/widgets/fitters.h"
+#include "ui/widgets/halcyn_button.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -49,6 +51,23 @@ void AddPlayerButton(Object& bar, MainMenu& state) {
     Pressable(chip).OnClick(state, &MainMenu::OnClickPlayerPanel);
 }
 
+/// Its sign shines on its own under the pointer, and so holds the pointer: it hands the presses on to its button.
+void AddConnectButton(Object& bar) {
+    constexpr float haloReach = 0.45f; ///< of the sign's size, beyond each of its edges
+    auto& connection = bar.Add<ConnectButtonHandler>();
+    auto& button = SmallButton(bar, "Connect", "MAIN_MENU_CONNECT", "connect")
+                       .OnClick(connection, &ConnectButtonHandler::OnClickConnect);
+    button.GetRect().Sized({190, Size::control});
+    connection.connectButton = button;
+
+    Object& sign = button.iconImage->GetObject();
+    auto& halo = Plate(sign, "Halo", Shape::glow, Palette::accent.WithAlpha(0.6f));
+    halo.GetRect().Stretch(-haloReach * RectOf(sign).SizeDelta().x);
+    halo.material.additive = 1;
+    sign.Add<UI::HoverFeedback>().highlight = halo;
+    sign.Add<UI::HalcynButtonCustomEventTrigger>();
+}
+
 void AddTopBar(Object& screen, MainMenu& state, MainMenuCommon& navigation) {
     auto& bar = Row(screen, "TopBar", gap, Anchor::left);
     bar.Pin(Anchor::topLeft, {640, Size::control}, {Space::screen, -Space::m});
@@ -58,10 +77,7 @@ void AddTopBar(Object& screen, MainMenu& state, MainMenuCommon& navigation) {
     if (Settings::Current().developerTools)
         IconButton(bar, "Debug", "warning", Size::control, Palette::gold).OnClick(state, &MainMenu::OpenDebugPanel);
 
-    auto& connection = bar.Add<ConnectButtonHandler>();
-    connection.connectButton = SmallButton(bar, "Connect", "MAIN_MENU_CONNECT", "connect")
-                                   .OnClick(connection, &ConnectButtonHandler::OnClickConnect);
-    connection.connectButton->GetRect().Sized({190, Size::control});
+    AddConnectButton(bar);
 }
 
 MainMenuCommonButton& NavigationTile(Object& row, std::string name, std::string key, std::string_view icon) {
