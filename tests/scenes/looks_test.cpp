@@ -1,6 +1,7 @@
 #include "data/all_stats.h"
 #include "data/difficulty/difficulty.h"
 #include "engine/render/camera.h"
+#include "framework/utils/rotator.h"
 #include "game/ship/reactor_particle.h"
 #include "game/ship/ship_blackboard.h"
 #include "presentation/effects/vfx_options.h"
@@ -72,6 +73,24 @@ TEST_F(FirstLaunch, IsDrawnAtTheTierThatItsLoadingTimeEarned) {
 }
 
 using MenuLooks = GameTest;
+
+TEST_F(MenuLooks, TheShownShipsStandAndTheRingsAroundItTurn) {
+    Play("veteran\nuntil MainMenu\nseconds 1");
+    std::vector<std::pair<Object*, Quat>> turning;
+    for (Framework::Rotator* rotator : FindAllInScenes<Framework::Rotator>())
+        turning.emplace_back(&rotator->GetObject(), rotator->GetObject().LocalRotation());
+    ASSERT_EQ(
+        std::ranges::count(turning, std::string("ship_stand"), [](const auto& entry) { return entry.first->name; }), 1);
+    ASSERT_EQ(turning.size(), 4U);
+
+    Play("seconds 1");
+    for (const auto& [object, before] : turning) {
+        const Quat turn = glm::inverse(before) * object->LocalRotation();
+        const Vec3 axis = object->name == "ship_stand" ? Axis::up : Vec3(0, 0, 1);
+        EXPECT_LT(std::abs(glm::dot(turn, Quat(1, 0, 0, 0))), 0.9999f) << object->name;
+        EXPECT_NEAR(glm::length(turn * axis - axis), 0, 1e-4f) << object->name;
+    }
+}
 
 TEST_F(MenuLooks, EveryShipShowsOnItsStandWhicheverWayTheCameraFaces) {
     using Scenes::MenuBackdrop;

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "framework/utils/rotator.h"
 #include "scenes/looks/sky.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -16,10 +17,10 @@ constexpr float floorHeight = -0.62f;
 constexpr float fieldOfView = 51;
 constexpr float skylineScale = 0.022f;
 
-/// Eases the renderer on its object to the hue of the current difficulty, and turns the object.
+/// Eases the renderer on its object to the hue of the current difficulty.
 class Ornament : public Component {
 public:
-    Ornament(float brightness, Vec3 degreesPerSecond) : brightness(brightness), degreesPerSecond(degreesPerSecond) {}
+    explicit Ornament(float brightness) : brightness(brightness) {}
 
     void OnActivate() override { GetObject().Get<MeshRenderer>().tint = Hue(); }
 
@@ -27,23 +28,27 @@ public:
         constexpr float easePerSecond = 6;
         Color& tint = GetObject().Get<MeshRenderer>().tint;
         tint = Lerp(tint, Hue(), easePerSecond * Time::UnscaledDelta());
-        GetObject().Rotate(degreesPerSecond * Time::UnscaledDelta());
     }
 
 private:
     Color Hue() const { return Difficulty::Color().Brightened(brightness); }
 
     float brightness;
-    Vec3 degreesPerSecond;
 };
 
-Object& AddOrnament(Object& parent, const std::string& mesh, const std::string& material, Vec3 place, float brightness,
-                    Vec3 degreesPerSecond) {
+Object& AddOrnament(Object& parent, const std::string& mesh, const std::string& material, Vec3 place,
+                    float brightness) {
     Object& object = parent.AddChild(mesh);
     object.SetLocalPosition(place);
     object.Add<MeshRenderer>(mesh, material);
-    object.Add<Ornament>(brightness, degreesPerSecond);
+    object.Add<Ornament>(brightness);
     return object;
+}
+
+void Turn(Object& object, float degreesPerSecond, Vec3 axis) {
+    auto& rotator = object.Add<Framework::Rotator>();
+    rotator.speed = degreesPerSecond;
+    rotator.direction = axis;
 }
 
 Light& AddLight(Object& camera, std::string name, Vec3 degrees, float intensity) {
@@ -69,7 +74,7 @@ void AddHorizon(Object& root) {
 MenuBackdrop BuildMenuBackdrop(Scene& scene) {
     Object& root = scene.AddObject("Backdrop");
     AddHorizon(root);
-    AddOrnament(root, "menu_floor", "menu_floor", Axis::up * floorHeight, 1, Vec3(0));
+    AddOrnament(root, "menu_floor", "menu_floor", Axis::up * floorHeight, 1);
 
     Object& sparks = root.AddChild("Sparks");
     sparks.SetLocalPosition(Axis::up * floorHeight);
@@ -90,18 +95,18 @@ MenuBackdrop BuildMenuBackdrop(Scene& scene) {
 
 void AddShipStand(Object& display) {
     constexpr int ringCount = 3;
-    AddOrnament(display, "ship_stand", "ship_stand", Axis::up * (floorHeight + 0.03f), 1, {0, -6, 0})
-        .AddChild("Plinth")
-        .Add<MeshRenderer>("ship_plinth", "ship_plinth");
+    Object& stand = AddOrnament(display, "ship_stand", "ship_stand", Axis::up * (floorHeight + 0.03f), 1);
+    Turn(stand, -6, Axis::up);
+    stand.AddChild("Plinth").Add<MeshRenderer>("ship_plinth", "ship_plinth");
 
     // The rings stand on the camera's line of sight through the ship, and so frame it.
     const Vec3 away = Vec3(0, -MenuBackdrop::cameraHeight, -MenuBackdrop::shipDistance) / MenuBackdrop::shipDistance;
     for (int ring = 0; ring < ringCount; ++ring) {
         const auto step = static_cast<float>(ring);
         const Vec3 place = Axis::up * 0.2f + away * (1.4f + 1.5f * step);
-        const Vec3 turn(0, 0, ring % 2 ? -4 : 4);
-        AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.7f / (1 + step), turn)
-            .SetLocalScale(Vec3(1.7f));
+        Object& frame = AddOrnament(display, "decor/hexagon", "structure_plain", place, 0.7f / (1 + step));
+        frame.SetLocalScale(Vec3(1.7f));
+        Turn(frame, ring % 2 ? -4 : 4, Vec3(0, 0, 1));
     }
 }
 
