@@ -147,10 +147,16 @@ TEST_F(MainMenuTest, TheFullLeaderboardOpensOnThePlayerAndMovesToItsEnds) {
     PublishRanking(100, 60);
     Play("frames 2\nclick Leaderboard\nseconds 1\nexpect /buttons lacks \"ToMe\"");
     EXPECT_THAT(TextsOf("Players/Name"), Contains("<b>P60"));
+    EXPECT_THAT(TextsOf("Players/Score"), Contains("48 000")); // as the player's best is written
+    Play("expect /texts lacks \"No scores in this mode yet. Be the first!\"");
     for (const auto& [button, name] : {std::pair{"ToTop", "<b>P0"}, {"ToBottom", "<b>P99"}, {"ToMe", "<b>P60"}}) {
         Play(fmt::format("click {0}\nseconds 1\nexpect /buttons lacks \"{0}\"", button));
         EXPECT_THAT(TextsOf("Players/Name"), Contains(name));
     }
+
+    Play("key press Escape\nseconds 1");
+    PublishRanking(0, -1);
+    Play("click Leaderboard\nseconds 1\nexpect /texts has \"No scores in this mode yet. Be the first!\"");
 }
 
 TEST_F(MainMenuTest, TheCreditsScrollBothWaysAndWaitForAHand) {
