@@ -1,10 +1,12 @@
 #include "main_menu_test.h"
 
 #include "data/profile/refills.h"
+#include "engine/canvas/rich_text.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "framework/utils/string_utils.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/ship/collision.h"
 #include "game/ship/ship_blackboard.h"
@@ -77,6 +79,12 @@ TEST_F(MainMenuTest, ANicknameIsCleanedAsItIsTypedAndKeptOnlyWhenAllowed) {
     EXPECT_EQ(rename("Other"), "Elan-Vital");
     EXPECT_EQ(Profile().PlayerName.Value(), "Elan-Vital");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainMenuTest, TheWidestNicknameFitsItsField) {
+    OpenMenu([] { Profile().PlayerName = std::string(StringUtils::CHAR_LIMIT, 'W'); });
+    Play("click Player\nseconds 1");
+    EXPECT_FALSE(The<Menus::UI_RenamePlayer>().inputField->label->Overflows());
 }
 
 TEST_F(MainMenuTest, TheMissingCurrencyPanelFollowsTheRequestAndTheEnergy) {
