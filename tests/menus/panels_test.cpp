@@ -1,10 +1,12 @@
 #include "main_menu_test.h"
 
 #include "data/profile/refills.h"
+#include "engine/canvas/rich_text.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
 #include "framework/events/halcyn_object_extensions.h"
+#include "framework/utils/string_utils.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/ship/collision.h"
 #include "game/ship/ship_blackboard.h"
@@ -79,6 +81,12 @@ TEST_F(MainMenuTest, ANicknameIsCleanedAsItIsTypedAndKeptOnlyWhenAllowed) {
     EXPECT_EQ(rename("Other"), "Elan-Vital");
     EXPECT_EQ(Profile().PlayerName.Value(), "Elan-Vital");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainMenuTest, TheWidestNicknameFitsItsField) {
+    OpenMenu([] { Profile().PlayerName = std::string(StringUtils::CHAR_LIMIT, 'W'); });
+    Play("click Player\nseconds 1");
+    EXPECT_FALSE(The<Menus::UI_RenamePlayer>().inputField->label->Overflows());
 }
 
 TEST_F(MainMenuTest, TheMissingCurrencyPanelFollowsTheRequestAndTheEnergy) {
@@ -163,10 +171,16 @@ TEST_F(MainMenuTest, TheFullLeaderboardOpensOnThePlayerAndMovesToItsEnds) {
     PublishRanking(100, 60);
     Play("frames 2\nclick Leaderboard\nseconds 1\nexpect /buttons lacks \"ToMe\"");
     EXPECT_THAT(TextsOf("Players/Name"), Contains("<b>P60"));
+    EXPECT_THAT(TextsOf("Players/Score"), Contains("48 000")); // as the player's best is written
+    Play("expect /texts lacks \"No scores in this mode yet. Be the first!\"");
     for (const auto& [button, name] : {std::pair{"ToTop", "<b>P0"}, {"ToBottom", "<b>P99"}, {"ToMe", "<b>P60"}}) {
         Play(fmt::format("click {0}\nseconds 1\nexpect /buttons lacks \"{0}\"", button));
         EXPECT_THAT(TextsOf("Players/Name"), Contains(name));
     }
+
+    Play("key press Escape\nseconds 1");
+    PublishRanking(0, -1);
+    Play("click Leaderboard\nseconds 1\nexpect /texts has \"No scores in this mode yet. Be the first!\"");
 }
 
 TEST_F(MainMenuTest, TheCreditsScrollBothWaysAndWaitForAHand) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/rich_text.h"
+#include "framework/utils/string_utils.h"
 #include "menus/leaderboard/leaderboard_common.h"
 
 namespace Morvale::Halcyn::Menus {
@@ -22,7 +23,8 @@ void LeaderboardItem::UpdateContent(int row) {
 void LeaderboardPanelItem::UpdateContent(int row) {
     LeaderboardItem::UpdateContent(row);
     const Online::LeaderboardPlayer* player = parent->Item(row);
-    scoreText->SetText(player ? std::to_string(player->score.at(DifficultyIndex(Difficulty::Current()).value)) : "");
+    scoreText->SetText(player ? StringUtils::ToScore(player->score.at(DifficultyIndex(Difficulty::Current()).value))
+                              : "");
     scoreText->color = parent->IsMe(row) ? myScoreColor : Colors::white;
 }
 

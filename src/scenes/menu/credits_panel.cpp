@@ -28,6 +28,9 @@ void BuildCreditsPanel(MenuScene& menu) {
     state.jobText->GetRect().Flex();
     state.nameText->GetRect().Flex();
 
+    // The coming lines fade in rather than being cut.
+    Shade(window, Anchor::bottom, Space::xl).color = Palette::ink;
+
     auto& takeOver = AddRect(window, "ScrollByHand");
     takeOver.Add<Engine::Button>().OnClick(state, &Credits::OnSwitchMode);
     Icon(takeOver, "hand", Size::icon, Palette::steel)

@@ -137,6 +137,10 @@ void BuildLeaderboardPanel(MenuScene& menu) {
     list.itemTemplate = FullListLine;
     list.itemHeight = longLineHeight;
     AddMoveButtons(row, list);
+
+    auto& empty = Label(row, "LEADERBOARD_EMPTY", Type::body.In(Palette::muted));
+    empty.GetRect().IgnoreLayout().Stretch(Margins(Space::l, 0));
+    KeepShowing(row, [&empty] { empty.GetObject().SetActive(LeaderboardCommon::PlayersLength() == 0); });
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -16,12 +16,19 @@ constexpr float captionWidth = 250;
 
 void AddIdentity(Object& row) {
     LevelBadge(row, 92);
-    auto& column = Column(row, "Identity", Space::xs, Anchor::left).Sized({Size::field.x, 0});
+    constexpr Vec2 fieldSize{Size::field.x + Space::l,
+                             Size::field.y}; ///< room for the widest name at the smallest size
+    auto& column = Column(row, "Identity", Space::xs, Anchor::left).Sized({fieldSize.x, 0});
     Label(column, "PLAYER_NAME", Type::overline.Left());
     auto& field = Theme::TextField(column, "Nickname", "PLAYER_NAME_HINT");
-    Icon(field.GetObject(), "edit", 18, Palette::steel)
+    field.GetRect().Sized(fieldSize);
+    constexpr float iconSize = 18, iconInset = Space::s + Space::xs;
+    Icon(field.GetObject(), "edit", iconSize, Palette::steel)
         .GetRect()
-        .Pin(Anchor::right, Vec2(18), {-Space::s - Space::xs, 0});
+        .Pin(Anchor::right, Vec2(iconSize), {-iconInset, 0});
+    // The longest name shrinks to fit, short of the pencil.
+    field.label->AutoSize(Type::smallest);
+    RectOf(*field.label->GetObject().Parent()).Stretch({iconInset, iconInset + iconSize + Space::xs, 0, 0});
 
     auto& rename = column.Add<UI_RenamePlayer>();
     rename.inputField = field;
