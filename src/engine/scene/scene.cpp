@@ -42,10 +42,6 @@ int SceneManager::BuildIndex(std::string_view name) const {
     return entry == catalogue.end() ? -1 : static_cast<int>(entry - catalogue.begin());
 }
 
-const std::string& SceneManager::NameAt(int buildIndex) const {
-    return catalogue.at(static_cast<std::size_t>(buildIndex)).name;
-}
-
 void SceneManager::Load(std::string_view name, LoadMode mode) {
     Enqueue(name, mode, 0);
 }

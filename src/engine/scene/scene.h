@@ -40,7 +40,6 @@ public:
     void Register(std::string name, Builder builder);
     /// -1 for an unknown name.
     int BuildIndex(std::string_view name) const;
-    const std::string& NameAt(int buildIndex) const;
 
     /// Loaded at the start of the next frame, even if it is loaded now. Throws for an unknown name.
     void Load(std::string_view name, LoadMode mode = LoadMode::Single);
