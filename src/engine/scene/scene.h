@@ -45,8 +45,6 @@ public:
     void Load(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Lets one whole frame be drawn first, so that an overlay can come up.
     std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// At the start of the next frame. The active scene cannot be unloaded.
-    void Unload(std::string_view name);
 
     bool IsLoaded(std::string_view name) const;
     /// Where new top-level objects go. Before the first load it is an empty scene without a name.
@@ -80,7 +78,6 @@ private:
 
     std::vector<Entry> catalogue;
     std::vector<Request> requests;
-    std::vector<std::string> unloads;
     std::unique_ptr<Scene> persistent;
     std::vector<std::unique_ptr<Scene>> loaded; ///< the active one first
 };
