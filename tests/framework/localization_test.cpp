@@ -5,6 +5,7 @@
 #include "framework/localization/localized_text.h"
 #include "framework/localization/ordinal_numbers.h"
 #include "framework/localization/text_table.h"
+#include "framework/utils/string_utils.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -38,16 +39,25 @@ std::set<int> PlaceholdersOf(const std::string& text) {
     return indices;
 }
 
-TEST_F(LocalizationTest, TheShippedTablesHaveTheSameKeysAndPlaceholders) {
+TEST_F(LocalizationTest, EachLanguageHasATableWithTheKeysAndPlaceholdersOfTheEnglishOne) {
+    NewObject().Add<LocalizationManager>();
+    std::vector<std::string> tables;
+    for (const std::string& language : LocalizationManager::Languages())
+        tables.push_back("Localizations/" + language + ".csv");
+    EXPECT_THAT(Assets::List("Localizations"), testing::UnorderedElementsAreArray(tables));
+
     const auto english = ReadTextTable(Assets::Text("Localizations/english.csv"));
-    const auto french = ReadTextTable(Assets::Text("Localizations/french.csv"));
-    for (const auto& [key, text] : french)
-        EXPECT_TRUE(english.contains(key)) << key << " is missing in English";
-    for (const auto& [key, text] : english) {
-        if (french.contains(key))
-            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(french.at(key))) << key;
-        else
-            ADD_FAILURE() << key << " is missing in French";
+    for (const std::string& language : LocalizationManager::Languages()) {
+        EXPECT_TRUE(english.contains("OPTIONS_FLOATINGPANEL_" + StringUtils::ToUpper(language))) << language;
+        const auto other = ReadTextTable(Assets::Text("Localizations/" + language + ".csv"));
+        for (const auto& [key, text] : other)
+            EXPECT_TRUE(english.contains(key)) << key << " is missing in English";
+        for (const auto& [key, text] : english) {
+            if (other.contains(key))
+                EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(other.at(key))) << language << ": " << key;
+            else
+                ADD_FAILURE() << key << " is missing in " << language;
+        }
     }
 }
 

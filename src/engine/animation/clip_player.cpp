@@ -63,12 +63,6 @@ void ClipPlayer::Rewind(std::string_view name) {
         Begin(state.clip);
 }
 
-void ClipPlayer::Sample(std::string_view name, float time) {
-    Stop();
-    Begin(State(name).clip);
-    Pose(time);
-}
-
 void ClipPlayer::Stop() {
     if (playing)
         std::exchange(playing, nullptr)->time = 0;

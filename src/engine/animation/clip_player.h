@@ -20,7 +20,6 @@ public:
 
     /// Under the clip's own name unless one is given, replacing any of that name. The first is the default clip.
     ClipPlayer& AddClip(const AnimationClip& clip, std::string name = {});
-    bool HasClip(std::string_view name) const { return states.contains(name); }
     /// In all of these, an empty name means the default clip.
     ClipState& State(std::string_view name = {});
 
@@ -32,8 +31,6 @@ public:
     void PlayBackwards(std::string_view name = {});
     /// Sets the state's time to 0.
     void Rewind(std::string_view name = {});
-    /// Poses the clip at that time and plays nothing.
-    void Sample(std::string_view name, float time);
     /// Leaves the pose as it is. Deactivating the object stops it too; disabling the player only holds it.
     void Stop();
 

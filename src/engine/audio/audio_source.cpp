@@ -53,13 +53,6 @@ float AudioSource::PlaybackTime() const {
     return voice ? static_cast<float>(voice->time) : 0;
 }
 
-void AudioSource::SetPlaybackTime(float seconds) {
-    if (const auto voice = clipVoice.lock()) {
-        voice->time = std::clamp<double>(seconds, 0, voice->clip->Length());
-        voice->channel.reset();
-    }
-}
-
 void AudioSource::OnActivate() {
     // The device opens with the first source, while the game loads, rather than with the first sound.
     AudioSystem::Instance();

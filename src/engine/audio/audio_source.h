@@ -35,9 +35,8 @@ public:
 
     /// The clip or a one-shot is sounding, and not paused.
     bool IsPlaying() const;
-    /// Seconds into `clip`. While stopped it is 0 and cannot be set.
+    /// Seconds into `clip`; 0 while stopped.
     float PlaybackTime() const;
-    void SetPlaybackTime(float seconds);
 
     void OnActivate() override;
     void OnDeactivate() override { Stop(); }

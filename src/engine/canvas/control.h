@@ -20,7 +20,6 @@ public:
     bool Interactable() const override { return interactable; }
     void SetInteractable(bool value);
 
-    bool Hovered() const { return hovered; }
     bool Pressed() const { return pressed; }
 
     std::vector<Ref<Graphic>> targets; ///< what is tinted; left empty, the graphic on its own object

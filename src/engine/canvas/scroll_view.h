@@ -17,7 +17,6 @@ public:
     /// Scrolls no further than it takes to show that descendant of the content.
     void Reveal(LayoutRect& item);
     void StopMovement();
-    bool Dragging() const { return dragging; }
 
     Ref<LayoutRect> content;
     Ref<Graphic> indicator; ///< optional: spans the part of its parent that is in view; hidden when all is

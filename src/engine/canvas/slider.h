@@ -13,8 +13,6 @@ public:
     /// 0 to 1.
     float NormalizedValue() const;
 
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     /// Silently brings the value inside.
     Slider& SetRange(float min, float max, bool wholeNumbersOnly = false);
 

@@ -18,7 +18,6 @@ public:
     void SetText(std::string_view value);
     void SetTextSilently(std::string_view value);
 
-    bool Focused() const { return focused; }
     void Focus();
     void EndEdit();
 

@@ -19,10 +19,6 @@ void SetLayersMeet(int a, int b, bool meet) {
         MetBy(layer) = meet ? MetBy(layer) | MaskOf(other) : MetBy(layer) & ~MaskOf(other);
 }
 
-bool LayersMeet(int a, int b) {
-    return (MetBy(a) & MaskOf(b)) != 0;
-}
-
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
     direction = Normalized(direction);
     const Vec3 end = origin + direction * maxDistance;

@@ -22,7 +22,6 @@ inline const Vec3 gravity{0, -9.81f, 0};
 
 /// Whether colliders on those two layers notice each other. At first every pair does.
 void SetLayersMeet(int a, int b, bool meet);
-bool LayersMeet(int a, int b);
 
 /// The nearest running collider of those layers, trigger or not. One that holds the origin is not hit.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = allLayers);

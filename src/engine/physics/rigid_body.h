@@ -18,7 +18,6 @@ public:
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
 
-    bool IsSleeping() const { return sleeping; }
     /// Stops it dead until `WakeUp` or a force.
     void Sleep();
     void WakeUp();

@@ -46,10 +46,6 @@ Bounds Shape::Enclosure() const {
     return {center - reach, center + reach};
 }
 
-float Distance(const Shape& a, const Shape& b) {
-    return GapBetween(a, b).width;
-}
-
 // Conservative advancement: the first shape is moved on by as much as cannot close the gap, until it is closed.
 std::optional<float> FirstTouch(Shape a, Vec3 travelOfA, const Shape& b, Vec3 travelOfB) {
     constexpr int maximumSteps = 32;

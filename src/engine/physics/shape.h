@@ -28,9 +28,6 @@ struct Shape {
     Bounds Enclosure() const;
 };
 
-/// 0 when they touch or overlap.
-float Distance(const Shape& a, const Shape& b);
-
 /// How far along their straight paths, from 0 to 1, two shapes first touch. They are given where the paths end.
 std::optional<float> FirstTouch(Shape a, Vec3 travelOfA, const Shape& b, Vec3 travelOfB);
 

@@ -42,20 +42,12 @@ int SceneManager::BuildIndex(std::string_view name) const {
     return entry == catalogue.end() ? -1 : static_cast<int>(entry - catalogue.begin());
 }
 
-const std::string& SceneManager::NameAt(int buildIndex) const {
-    return catalogue.at(static_cast<std::size_t>(buildIndex)).name;
-}
-
 void SceneManager::Load(std::string_view name, LoadMode mode) {
     Enqueue(name, mode, 0);
 }
 
 std::shared_ptr<const SceneLoad> SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
     return Enqueue(name, mode, 1);
-}
-
-void SceneManager::Unload(std::string_view name) {
-    unloads.emplace_back(name);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::Enqueue(std::string_view name, LoadMode mode, int framesToWait) {
@@ -79,13 +71,6 @@ std::vector<Scene*> SceneManager::All() const {
 }
 
 void SceneManager::ServeRequests() {
-    for (const std::string& name : std::exchange(unloads, {})) {
-        const auto scene = std::ranges::find(loaded.begin() + 1, loaded.end(), name, &Scene::Name);
-        if (scene != loaded.end()) {
-            Empty({scene->get()});
-            loaded.erase(scene);
-        }
-    }
     for (Request& request : std::exchange(requests, {})) {
         if (request.framesToWait-- > 0)
             requests.push_back(request);

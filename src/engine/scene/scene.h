@@ -40,14 +40,11 @@ public:
     void Register(std::string name, Builder builder);
     /// -1 for an unknown name.
     int BuildIndex(std::string_view name) const;
-    const std::string& NameAt(int buildIndex) const;
 
     /// Loaded at the start of the next frame, even if it is loaded now. Throws for an unknown name.
     void Load(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Lets one whole frame be drawn first, so that an overlay can come up.
     std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// At the start of the next frame. The active scene cannot be unloaded.
-    void Unload(std::string_view name);
 
     bool IsLoaded(std::string_view name) const;
     /// Where new top-level objects go. Before the first load it is an empty scene without a name.
@@ -81,7 +78,6 @@ private:
 
     std::vector<Entry> catalogue;
     std::vector<Request> requests;
-    std::vector<std::string> unloads;
     std::unique_ptr<Scene> persistent;
     std::vector<std::unique_ptr<Scene>> loaded; ///< the active one first
 };

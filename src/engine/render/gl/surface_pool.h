@@ -31,8 +31,6 @@ public:
     /// Once a frame: frees what has long been idle, such as the sizes from before a resize.
     void Trim();
 
-    int Allocated() const { return static_cast<int>(surfaces.size()); }
-
 private:
     std::vector<std::shared_ptr<Surface>> surfaces;
 };
