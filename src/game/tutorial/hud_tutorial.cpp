@@ -21,8 +21,12 @@ void HUD_Tutorial::OnAwake() {
 void HUD_Tutorial::OnFirstFrame() {
     if (!Tutorial::Active())
         return;
-    Subscribe(*this, Event::OnChallengeCompleted, [this] { SetTutoAnimVisible(false); });
+    Subscribe(*this, Event::OnChallengeCompleted, [this] {
+        praised = true;
+        SetTutoAnimVisible(false);
+    });
     Subscribe(*this, Event::OnTutorialStageProgress, [this] {
+        praised = false;
         ShowObjective();
         ShowTutoAnim();
     });
@@ -59,7 +63,7 @@ void HUD_Tutorial::ShowAnimation(const std::string& trigger) {
 }
 
 void HUD_Tutorial::SetTutoAnimVisible(bool visible) {
-    tutoAnimParentCanvasGroup->alpha = visible ? 1 : 0;
+    tutoAnimParentCanvasGroup->alpha = visible && !praised ? 1 : 0;
 }
 
 void HUD_Tutorial::OnTutorialEnd() {

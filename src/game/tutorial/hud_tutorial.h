@@ -40,6 +40,7 @@ private:
     void OnTutorialEnd();
 
     std::string usualTitleKey;
+    bool praised = false; ///< the stage shown is met, and its praise stands where the demonstration would
 };
 
 } // namespace Morvale::Halcyn::Game
