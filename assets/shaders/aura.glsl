@@ -16,6 +16,7 @@ void main() {
     vec3 seen = Here(_MainTex);
     seen = mix(seen, Luminance(seen) * (0.6 + _Color.rgb), _Drain * _Strength * min(0.4 + squared.x + squared.y, 1.0));
     float bands = 0.6 + 0.8 * abs(fract(sqrt(sqrt(dot(squared, squared))) * _Bands) - 0.5);
-    result = vec4(seen + _Color.rgb * (rim * bands * _Color.a * _Strength), 1.0);
+    // Mixed in rather than added, so that several rims at once stay coloured instead of adding up to white.
+    result = vec4(mix(seen, _Color.rgb, rim * bands * _Color.a * _Strength), 1.0);
 }
 #endif
