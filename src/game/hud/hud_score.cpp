@@ -3,6 +3,7 @@
 #include "data/all_stats.h"
 #include "data/profile/score_in_game.h"
 #include "engine/animation/clip_player.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/canvas/rich_text.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/utils/string_utils.h"
@@ -15,6 +16,16 @@ void HUD_AnimatedScore::SetText(std::string_view value) {
 
 void HUD_AnimatedScore::SetColor(Color color) {
     text->color = color;
+}
+
+float HUD_AnimatedScore::Height() {
+    return GetObject().LocalPosition().y + RectOf(text->GetObject()).AnchoredPosition().y;
+}
+
+void HUD_AnimatedScore::Lower(float distance) {
+    Vec3 position = GetObject().LocalPosition();
+    position.y -= distance;
+    SetPosition(position);
 }
 
 void HUD_AnimatedScore::OnFirstFrame() {
@@ -68,6 +79,21 @@ void HUD_Score::DisplayAnimatedScore(int value, Color color) {
     animatedScore.SetText(fmt::format("+{}", value));
     animatedScore.SetPosition(animatedScorePos);
     animatedScore.SetColor(color);
+    MakeRoomFor(animatedScore);
+}
+
+void HUD_Score::MakeRoomFor(HUD_AnimatedScore& newest) {
+    std::erase(shownScores, nullptr);
+    float lowestFree = newest.Height() - animatedScoreSpacing;
+    for (auto older = shownScores.rbegin(); older != shownScores.rend(); ++older) {
+        // They all drift alike: below one that already has room, the rest have it too.
+        const float overlap = (*older)->Height() - lowestFree;
+        if (overlap <= 0)
+            break;
+        (*older)->Lower(overlap);
+        lowestFree -= animatedScoreSpacing;
+    }
+    shownScores.emplace_back(newest);
 }
 
 } // namespace Morvale::Halcyn::Game

@@ -14,6 +14,10 @@ public:
     void SetText(std::string_view value);
     void SetPosition(Vec3 position) { GetObject().SetLocalPosition(position); }
     void SetColor(Color color);
+    /// Where its number is drawn now, its clip's drift included.
+    float Height();
+    /// Moves it that far down.
+    void Lower(float distance);
 
     void OnFirstFrame() override;
 };
@@ -31,6 +35,7 @@ public:
     Vec3 animatedScorePos{0};
     Color softColor;
     Color enemyGrazedColor;
+    float animatedScoreSpacing = 0; ///< the least distance between two popups one above the other
 
     /// Shows nothing in the tutorial.
     void DisplayAnimatedScore(int value, Color color);
@@ -43,7 +48,11 @@ public:
 private:
     void OnObjectiveCompleted();
 
+    /// Moves the popups still shown down, so that none covers the newer one above it.
+    void MakeRoomFor(HUD_AnimatedScore& newest);
+
     bool inAnimation = false;
+    std::vector<Ref<HUD_AnimatedScore>> shownScores; ///< the newest last
 };
 
 } // namespace Morvale::Halcyn::Game

@@ -86,17 +86,27 @@ void AddSlots(Object& column, BonusSlotCommon& common, const AssetNode& tuning) 
     }
 }
 
+/// In the emblem's corner, so that the emblem stays whole beneath it.
+Image& AddLockBadge(Object& emblem) {
+    constexpr float badgeSize = 40;
+    auto& badge = Plate(emblem, "LockBadge", Shape::hexagon, Palette::night);
+    badge.GetRect().Pin(Anchor::bottomRight, Vec2(badgeSize), {-Space::xs, Space::xs});
+    Plate(badge.GetObject(), "Rim", Shape::hexagonOutline, Palette::line);
+    Icon(badge.GetObject(), "lock", badgeSize / 2, Palette::muted);
+    return badge;
+}
+
 void AddLockLook(DraggableBonus& bonus, const BonusUI& look) {
     auto& lock = bonus.GetObject().Add<UI_BonusLock>();
     lock.bonusType = look.type;
     lock.bonusUI = look;
-    lock.greyColor = Color::Hex(0x3a4260);
+    lock.greyColor = Color::Hex(0x3a4260).WithAlpha(0.5f);
     lock.wobbleAnim = bonus.wobbleAnim;
     lock.highlight = bonus.highlight;
     lock.backgroundImage = Plate(bonus.GetObject(), "Backing", Shape::hexagonOutline);
     lock.backgroundImage->material.tint = look.fontColor.WithAlpha(0.35f);
     lock.bonusImage = Plate(bonus.GetObject(), "Emblem", {});
-    lock.lockImage = Icon(bonus.GetObject(), "lock", 32, Palette::muted);
+    lock.lockImage = AddLockBadge(bonus.GetObject());
 }
 
 void AddBonus(Object& row, const BonusObject& data, BonusSlotCommon& common, Object& dragLayer) {

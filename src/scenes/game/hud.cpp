@@ -14,6 +14,7 @@ using namespace Theme;
 namespace {
 
 constexpr Vec2 scorePlateSize{300, 64};
+constexpr Vec2 popupSize{90, 32};
 constexpr float objectiveSeconds = 2;
 
 /// Plays on scaled time, in step with the game tick that waits for its end.
@@ -34,7 +35,7 @@ void AddBand(Object& parent, Color rule, std::initializer_list<Vec2> ruledEdges)
 
 void BuildScorePopup(Object& object) {
     object.name = "ScorePopup";
-    RectOf(object).Pin(Anchor::center, {90, 32});
+    RectOf(object).Pin(Anchor::center, popupSize);
     auto& popup = object.Add<HUD_AnimatedScore>();
     popup.text = Text(object, "Points", {}, Type::number.Sized(24).Left().Outlined());
     popup.animName = "hud_score_popup";
@@ -49,6 +50,7 @@ void AddScore(GameScene& game) {
     score.animationName = "hud_score_swap";
     score.animatedScorePrefab = BuildScorePopup;
     score.animatedScorePos = {scorePlateSize.x / 2 + Space::l, -Space::l, 0};
+    score.animatedScoreSpacing = popupSize.y;
     score.softColor = Palette::gold;
     score.enemyGrazedColor = Palette::accent;
 

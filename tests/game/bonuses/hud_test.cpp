@@ -1,6 +1,7 @@
 #include "support/run_test.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/inspection.h"
 #include "engine/canvas/widgets.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "game/challenges/challenge_completion_checker.h"
@@ -121,6 +122,24 @@ TEST_F(HudTest, APickupIsCountedAndPopsUpOutsideTheTutorial) {
     AllStats::Global().FTUE = {};
     The<HUD_Score>().DisplayAnimatedScore(5, Colors::white);
     EXPECT_FALSE(The<HUD_Score>().GetObject().FindInChildren<HUD_AnimatedScore>());
+}
+
+TEST_F(HudTest, PopupsOfPickupsInQuickSuccessionStandApart) {
+    StartRun();
+    Driver().Seconds(1);
+    // A magnet brings several in one frame, and more before the first have gone.
+    for (const int frames : {0, 0, 4, 0, 9}) {
+        Driver().Frames(frames);
+        CollectAs(BonusType::Soft);
+    }
+    Play("frames 2");
+    const std::vector<Object*> numbers = Inspection::Find("ScorePopup/Points");
+    ASSERT_EQ(numbers.size(), 5);
+    for (std::size_t one = 0; one < numbers.size(); ++one)
+        for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+            const Rect overlap = RectOf(*numbers[one]).WorldArea().Intersection(RectOf(*numbers[other]).WorldArea());
+            EXPECT_LT(std::min(overlap.Size().x, overlap.Size().y), 0.5f) << one << " covers " << other;
+        }
 }
 
 TEST_F(HudTest, TheSpeedGaugeFillsItsImagesInTurn) {

@@ -1,6 +1,8 @@
 #include "challenge_fixture.h"
 
 #include "data/profile/refills.h"
+#include "engine/canvas/inspection.h"
+#include "engine/canvas/layouts.h"
 #include "engine/canvas/rich_text.h"
 #include "framework/notifications_mediator.h"
 #include "game/challenges/end_run_state.h"
@@ -56,7 +58,14 @@ TEST_P(RecapTest, ShowsExactlyWhatIsPaidWhereverItIsSkipped) {
     EXPECT_EQ(Popup().totalSoftRewards->Text(), std::to_string(paid));
     EXPECT_EQ(Popup().levelText->Text(), "25");
     Play(R"(expect /texts has "Hard is open!")");
-    Play("seconds 0.4\nclick Close\nwithin 5 /states has \"MainMenu\"\nseconds 2");
+    Play("seconds 0.4");
+    // A reward that has counted over leaves the row; none stays behind as a hole in it.
+    for (Object& reward : Popup().rewardsLayout->GetObject().Children()) {
+        if (reward.ActiveSelf()) {
+            EXPECT_FALSE(Inspection::Find("Rewards/" + reward.name).empty()) << reward.name;
+        }
+    }
+    Play("click Close\nwithin 5 /states has \"MainMenu\"\nseconds 2");
     EXPECT_EQ(Profile().SoftCurrency.Value(), soft + paid);
     EXPECT_EQ(Profile().HardCurrency.Value(), hard + 2 * rewards.GetHardReward(18));
     EXPECT_EQ(Profile().playerLevel[DifficultyLevel::Normal].Value(), 20);
