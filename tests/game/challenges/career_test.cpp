@@ -4,7 +4,14 @@
 #include "enemies/families/enemy_classic.h"
 #include "game/challenges/challenge_completion_checker.h"
 
+#include "framework/utils/date_and_time.h"
+#include "game/bonuses/bonus_values.h"
+#include "game/ship/ship_blackboard.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <random>
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -67,6 +74,118 @@ TEST_F(CareerTest, ANewProfileOpensNormalInAboutHalfAnHour) {
 
     Play("click Normal\nseconds 1\nlaunch\nexpect /errors 0");
     EXPECT_EQ(Difficulty::Current(), DifficultyLevel::Normal);
+}
+
+// The pace of a whole career, as docs/economy.md gives it; too long for every build, so it runs by name, with
+// --gtest_also_run_disabled_tests and CAREER_SEED set to tell one career from another. The newcomer lets the autopilot
+// go after 25 to 65 seconds, up to twice that with practice and less on the faster roads, fires a bonus every eight
+// seconds from slots bought each half hour, skips an objective only after six runs at one level, and buys Brakka,
+// then Vesper, as soon as the coins allow, and Aurion with crystals. Waiting for energy is not counted as play.
+TEST_F(CareerTest, DISABLED_ANewcomersWayToExtreme) {
+    constexpr int mostRuns = 400, patience = 6;
+    constexpr double practiceRuns = 60;
+    constexpr std::array roadPace{1.0, 0.9, 0.8, 0.7};
+    const char* seed = std::getenv("CAREER_SEED");
+    std::mt19937 random(seed ? static_cast<unsigned>(std::atoi(seed)) : 7);
+    if (seed)
+        options.seed = static_cast<std::uint64_t>(std::atoi(seed));
+    auto& device = Driver().Device();
+    const auto minutes = [&] { return static_cast<int>(device.clock->Monotonic() / 60); };
+
+    Play("until GameState\nautopilot on\nuntil EndRunState 90\nautopilot off");
+    ReturnToMenu();
+
+    const auto& levels = Profile().playerLevel;
+    int runs = 0, runsAtLevel = 0, skips = 0, dryRuns = 0;
+    const auto note = [&](const std::string& what) {
+        std::printf("%-40s runs %3d  minutes %3d  levels %s  coins %d  crystals %d  skips %d\n", what.c_str(), runs,
+                    minutes(), levels.ToString().c_str(), Profile().SoftCurrency.Value(),
+                    Profile().HardCurrency.Value(), skips);
+        std::fflush(stdout);
+    };
+    const ShipBlackboard& ships = ShipBlackboard::Shipped();
+    std::vector<std::string> wanted{"Brakka", "Vesper"};
+    bool aurion = false;
+    int opened = 0, equippedUntil = 0;
+    while (levels.Locked(DifficultyLevel::Extreme)) {
+        ASSERT_LE(runs, mostRuns);
+        for (; opened < 3 && !levels.Locked(opened + 1); ++opened) {
+            const std::string_view name = NameOf(allDifficultyLevels[static_cast<std::size_t>(opened + 1)]);
+            note(fmt::format("{} opens", name));
+            Play(fmt::format("click {}\nseconds 1", name));
+            DismissPopups();
+            runsAtLevel = 0;
+        }
+        if (opened == 3)
+            break;
+        for (int index = 0; index < std::ssize(ships.shipDatas); ++index) {
+            const auto& ship = ships.GetShipData(index);
+            const bool next = !wanted.empty() && ship.objectName == wanted.front();
+            const bool flagship = ship.objectName == "Aurion" && !aurion;
+            if (!next && !flagship)
+                continue;
+            auto& wallet = flagship ? Profile().HardCurrency : Profile().SoftCurrency;
+            if (wallet.Value() < ship.price)
+                continue;
+            Profile().UnlockedShip.BuyShip(
+                ship.objectName, ship.price, wallet, [] {}, [] {});
+            Profile().SelectedShipName = ship.objectName;
+            note(ship.objectName);
+            if (flagship)
+                aurion = true;
+            else
+                wanted.erase(wanted.begin());
+        }
+
+        const int level = levels.Total();
+        if (runsAtLevel >= patience) {
+            Play("click BuyObjective");
+            DismissPopups();
+            ++skips;
+        }
+        if (levels.Total() != level) {
+            std::printf("  level %d: minute %d, run %d\n", levels.Total(), minutes(), runs);
+            runsAtLevel = 0;
+            continue;
+        }
+        if (Profile().Energy.Value() < 1) {
+            ++dryRuns;
+            Play("clock 1800\nseconds 2");
+        }
+        // Every half hour, a slot for each bonus that is open to it.
+        if (minutes() >= equippedUntil) {
+            constexpr std::array slotPrices{100, 200, 350, 550, 800};
+            int slot = 0;
+            for (const BonusObject& bonus : BonusValues::Data().bonusList)
+                if (bonus.IsUnlocked() && Profile().SoftCurrency.Spend(slotPrices.at(static_cast<std::size_t>(slot))))
+                    Profile().SaveBonusSlots[slot++] = {true, bonus.type, DateAndTime::GetTimeStamp()};
+            if (slot > 0)
+                equippedUntil = minutes() + 30;
+        }
+        const int difficulty = static_cast<int>(Difficulty::Current());
+        const double practice = 1 + std::min(1.0, runs / practiceRuns);
+        const double letGo = std::uniform_real_distribution(25.0, 65.0)(random) * practice *
+                             roadPace.at(static_cast<std::size_t>(difficulty));
+        Play("launch\nautopilot on");
+        for (double flown = 0; flown < letGo && Live().GameActive; flown += 8) {
+            Driver().RunUntil([] { return !Live().GameActive; }, std::min(8.0, letGo - flown));
+            if (Live().GameActive)
+                Play(fmt::format("key press {}", 1 + static_cast<int>(flown / 8) % 5));
+        }
+        Play("autopilot off");
+        Driver().RunUntil([] { return !Live().GameActive; }, 20);
+        if (Live().GameActive)
+            EndRun();
+        else
+            Play("until EndRunState 15");
+        ReturnToMenu();
+        ++runs;
+        if (levels.Total() != level)
+            std::printf("  level %d: minute %d, run %d\n", levels.Total(), minutes(), runs);
+        runsAtLevel = levels.Total() == level ? runsAtLevel + 1 : 0;
+    }
+    note("Extreme opens");
+    std::printf("runs without energy: %d, of a tank of %d\n", dryRuns, Profile().EnergyMax.Value());
 }
 
 TEST_F(CareerTest, EveryObjectiveAdvancesByPlay) {
