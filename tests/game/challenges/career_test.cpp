@@ -4,6 +4,7 @@
 #include "enemies/families/enemy_classic.h"
 #include "game/challenges/challenge_completion_checker.h"
 
+#include "engine/assets/assets.h"
 #include "framework/utils/date_and_time.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/ship/ship_blackboard.h"
@@ -152,15 +153,17 @@ TEST_F(CareerTest, DISABLED_ANewcomersWayToExtreme) {
             ++dryRuns;
             Play("clock 1800\nseconds 2");
         }
-        // Every half hour, a slot for each bonus that is open to it.
+        // Whenever the slots have run out, a slot for each bonus that is open to it, at the shipped prices.
         if (minutes() >= equippedUntil) {
-            constexpr std::array slotPrices{100, 200, 350, 550, 800};
-            int slot = 0;
+            const std::vector<AssetNode> slots = Assets::Json("menus/bonus_selector.json")["slots"].Items();
+            std::size_t slot = 0;
             for (const BonusObject& bonus : BonusValues::Data().bonusList)
-                if (bonus.IsUnlocked() && Profile().SoftCurrency.Spend(slotPrices.at(static_cast<std::size_t>(slot))))
-                    Profile().SaveBonusSlots[slot++] = {true, bonus.type, DateAndTime::GetTimeStamp()};
+                if (slot < slots.size() && bonus.IsUnlocked() &&
+                    Profile().SoftCurrency.Spend(slots[slot].Get<int>("price")))
+                    Profile().SaveBonusSlots[static_cast<int>(slot++)] = {true, bonus.type,
+                                                                          DateAndTime::GetTimeStamp()};
             if (slot > 0)
-                equippedUntil = minutes() + 30;
+                equippedUntil = minutes() + slots.front().Get<int>("durationTime") / 60;
         }
         const int difficulty = static_cast<int>(Difficulty::Current());
         const double practice = 1 + std::min(1.0, runs / practiceRuns);
