@@ -1,11 +1,9 @@
 #include "app/application.h"
+#include "app/main_loop.h"
 #include "app/settings_file.h"
-#include "engine/input/input.h"
-#include "engine/render/renderer.h"
 #include "framework/product.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_shell.h"
-#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/log_file.h"
 #include "platform/desktop/online_services.h"
 #include "platform/desktop/window.h"
@@ -55,30 +53,6 @@ std::optional<fs::path> SettingsFile(const Options& options) {
     return fs::exists(usual) ? std::optional(usual) : std::nullopt;
 }
 
-IVec2 PixelSize(const Window& window) {
-    return {window.PixelSize().width, window.PixelSize().height};
-}
-
-void RunFrames(Window& window, Runtime& runtime) {
-    Renderer renderer;
-    FramePacer pacer(Time::framesPerSecond);
-    while (!window.CloseRequested() && !runtime.QuitRequested()) {
-        if (runtime.Paused())
-            pacer.Restart();
-        const float seconds = pacer.WaitForFrame();
-        for (Platform::InputEvent& event : window.PollEvents())
-            Input::Post(std::move(event));
-        runtime.SetPaused(!window.InFront());
-        runtime.SetScreenSize(PixelSize(window));
-        if (runtime.Paused())
-            runtime.Services().notifications->Update();
-        else
-            runtime.Frame(seconds);
-        renderer.DrawFrame();
-        window.Present();
-    }
-}
-
 void Play(const Options& options) {
     const fs::path dataFolder = options.dataFolder ? *options.dataFolder : UserDataFolder(Product::fileName);
     Platform::Services services = OpenServices(Product::fileName, dataFolder);
@@ -91,8 +65,9 @@ void Play(const Options& options) {
     AddOnlineServices(services, ShowOnDesktop);
     services.audioOutput = Platform::AudioOutput::SoundCard;
 
-    Application application(std::move(services), std::move(settings), PixelSize(window));
-    RunFrames(window, application.GetRuntime());
+    const WindowSize size = window.PixelSize();
+    Application application(std::move(services), std::move(settings), {size.width, size.height});
+    MainLoop(window, application.GetRuntime()).Run();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "app/main_loop.h"
 #include "budgets/measures.h"
 #include "driver/commands.h"
 #include "engine/render/splash_screen.h"
 #include "presentation/effects/vfx_options.h"
 
 #include <fmt/ranges.h>
+
+#include <chrono>
 
 // Holds the real game against its budgets. Each subject has a process to itself, so that it starts cold.
 namespace Morvale::Halcyn::Budgets {
@@ -131,6 +134,43 @@ void Growth() {
     PrintRow("... median frame, with 10% for noise", lateFrame * 1000, earlyFrame * 1000 * 1.1, "µs");
 }
 
+/// Real time through the game's own main loop and window: whatever the pace of the pictures, the game must keep the
+/// pace of the clock on the wall. Game seconds are counted at a time scale of 1, whatever the run's.
+void Pace() {
+    using Clock = std::chrono::steady_clock;
+    constexpr double warmUp = 2;
+    constexpr double measured = 20;
+    Driver driver({});
+    driver.Run("veteran\nequip\ndifficulty Normal\nlaunch\nautopilot on\nseconds 4");
+    Presentation::VFXOptions::SwitchTierTo(VFXTier::high);
+
+    Platform::Desktop::Window window({.size = {1280, 720}, .offscreen = true});
+    double gameSeconds = 0;
+    bool timeStood = false;
+    App::MainLoop loop(window, driver.GetRuntime(), [&](float seconds) {
+        driver.Step(seconds);
+        timeStood = timeStood || Time::Scale() == 0;
+        if (Time::Scale() > 0)
+            gameSeconds += Time::Delta() / Time::Scale();
+    });
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    for (const auto start = Clock::now(); secondsSince(start) < warmUp;) // shaders, caches
+        loop.Turn();
+
+    gameSeconds = 0;
+    int pictures = 0;
+    const auto start = Clock::now();
+    for (; secondsSince(start) < measured; ++pictures)
+        loop.Turn();
+    const double realSeconds = secondsSince(start);
+    if (timeStood || Drive::CurrentState() != "GameState")
+        throw std::runtime_error("the autopilot's run did not last");
+    PrintRow("pace: game seconds per real second, 1280x720, high tier", gameSeconds / realSeconds, 1, 0.02,
+             pictures / realSeconds);
+}
+
 const std::map<std::string, void (*)()> subjects{
     {"heading", PrintHeading},
     {"undrawn", UndrawnFrames},
@@ -139,6 +179,7 @@ const std::map<std::string, void (*)()> subjects{
     {"launch", [] { Launch("in the driver's cache"); }},
     {"loads", SceneLoads},
     {"growth", Growth},
+    {"pace", Pace},
 };
 
 } // namespace

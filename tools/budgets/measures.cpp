@@ -87,4 +87,9 @@ void PrintRow(std::string_view what, double measured, double budget, std::string
     Print(what, Amount(budget, unit), Amount(measured, unit), "", Verdict(measured, budget));
 }
 
+void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside) {
+    Print(what, fmt::format("{:.2f}", budget), fmt::format("{:.3f}", measured), fmt::format("{:.1f}", beside),
+          std::abs(measured - budget) <= tolerance ? "ok" : "OVER");
+}
+
 } // namespace Morvale::Halcyn::Budgets

@@ -35,5 +35,7 @@ double PeakResidentMemory();
 void PrintHeading();
 void PrintRow(std::string_view what, Cost measured, std::optional<double> budget);
 void PrintRow(std::string_view what, double measured, double budget, std::string_view unit);
+/// A ratio that must stay within `tolerance` of its budget, with a figure beside it in the next cell.
+void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside);
 
 } // namespace Morvale::Halcyn::Budgets
