@@ -126,6 +126,20 @@ TEST_F(SaveTest, LoadActionsRunAtOnceWhenLoadedAndAgainUnlessOnlyOnce) {
     EXPECT_EQ(calls, "aBcDBD");
 }
 
+TEST_F(SaveTest, AnActionAddedByALoadActionRunsAtThatSameLoad) {
+    std::string calls;
+    const Tracked owner;
+    const auto addAnother = [&] {
+        calls += 'a';
+        AllStats::AddActionOnLoad(
+            owner, [&] { calls += 'n'; }, true);
+    };
+    Relaunch([&] { AllStats::AddActionOnLoad(owner, addAnother, true); });
+    EXPECT_EQ(calls, "an") << "the profile counts as loaded while its load actions run";
+    AllStats::Load();
+    EXPECT_EQ(calls, "an");
+}
+
 TEST_F(SaveTest, ARefusedFileIsMovedAsideAndNeverOverAnEarlierOne) {
     const struct {
         std::string bytes;

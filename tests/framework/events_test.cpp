@@ -204,6 +204,17 @@ TEST_F(GameTickTest, AFailingCountdownIsFinishedOrRearmedAndStarvesNobody) {
     }
 }
 
+TEST_F(GameTickTest, AnAbortedCountdownNeverRunsAndIsLetGoEvenWhilePaused) {
+    const auto aborted = StartGameEvent(a, Note('x'), 0);
+    aborted->Pause();
+    aborted->Abort();
+    Ticks(1);
+    EXPECT_EQ(aborted.use_count(), 1) << "nothing can start it again, so the tick holds it no longer";
+    aborted->Resume();
+    Ticks(2);
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(SchedulerTest, TimedActionsRunOnTheWallClockEachUnderItsOwnGuard) {
     Time::SetScale(0);
     TimeEvent(a, Note('2'), 0.503f);
@@ -227,6 +238,25 @@ TEST_F(SchedulerTest, ATimedEventEitherRunsOrIsAbortedOnce) {
     Seconds(0.2);
     late();
     EXPECT_EQ(Heard(), "at");
+}
+
+TEST_F(SchedulerTest, AnAbortAfterItsOwnerIsGoneRunsNoAbortAction) {
+    struct Waiter : Tracked {
+        void GiveUp() { gaveUp = true; }
+        bool gaveUp = false;
+    };
+    auto waiter = std::make_unique<Waiter>();
+    // As in the game, the abort action works on its owner; run now, it would reach a destroyed object and throw.
+    const auto giveUp = [held = Ref<Waiter>(*waiter)] { held->GiveUp(); };
+    const auto timed = AbortableTimeEvent(*waiter, Note('t'), 0.5f, giveUp);
+    const auto awaited = AbortablePredicatedEvent(
+        *waiter, [] { return false; }, Note('p'), giveUp);
+    waiter.reset();
+
+    EXPECT_NO_THROW(timed());
+    EXPECT_NO_THROW(awaited());
+    Seconds(1);
+    EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(SchedulerTest, PredicatedEventsRunOnceNewestFirstAndMayChangeTheList) {

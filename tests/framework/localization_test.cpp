@@ -135,6 +135,23 @@ TEST_F(LocalizationTest, ASwitchIsSavedAndRefreshesLabelsWithTheirArguments) {
     EXPECT_TRUE(log.Contains("Key not found on GO Label : NO_SUCH_KEY"));
 }
 
+TEST_F(LocalizationTest, AnEmptyKeyStandsForNoneAndChangesNoText) {
+    LoadProfile();
+    LocalizedText& keyed = NewLabel("PLAYER_LEVEL_X");
+    LocalizedText& plain = NewLabel("");
+    Frames();
+    keyed.UpdateText({"3"});
+    keyed.UpdateKey("");
+    keyed.UpdateKey("", {"5"});
+    plain.textRef->SetText("42");
+    plain.UpdateText({"5"});
+
+    LocalizationManager::SwitchLanguage("french");
+    EXPECT_EQ(keyed.key, "PLAYER_LEVEL_X");
+    EXPECT_EQ(keyed.GetText() + "|" + plain.GetText(), "Niveau 3|42");
+    EXPECT_FALSE(log.Contains("Key not found"));
+}
+
 TEST_F(LocalizationTest, OrdinalsFollowTheLastTwoDigits) {
     LoadProfile();
     std::string written;

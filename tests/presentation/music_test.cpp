@@ -52,6 +52,9 @@ TEST_F(Music, EveryMaskFitsItsWindow) {
         EXPECT_EQ(std::popcount(mask(Rythm::EachBeat)), 2 * clip.BeatCount());
         EXPECT_EQ(mask(Rythm::EachOffBeat), mask(Rythm::EachBeat) >> (clip.EighthCount() - 1));
     }
+    EXPECT_EQ(RythmConverter::Get(_4_4, Rythm::EachBeat), 43690u);
+    EXPECT_EQ(RythmConverter::Get(_9_8, Rythm::Each4thBeat), 16448u);
+    EXPECT_EQ(RythmConverter::Get(_12_8, Rythm::EachOnebeforeLastBeat), 262176u);
 }
 
 TEST_F(Music, RhythmsFireOnTheirEighths) {

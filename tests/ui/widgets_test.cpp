@@ -107,6 +107,9 @@ TEST_F(InterfaceTest, AButtonsIconAndTextFollowItsState) {
     Frames();
     LocalizationManager::SwitchLanguage("french");
     EXPECT_EQ(button.Text(), "OUI");
+    button.SetText("");
+    LocalizationManager::SwitchLanguage("english");
+    EXPECT_EQ(button.Text(), "");
 }
 
 TEST_F(InterfaceTest, ASelectorWrapsAndRefusesWhatItDoesNotHave) {

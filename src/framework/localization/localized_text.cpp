@@ -18,6 +18,8 @@ void LocalizedText::UpdateText(TextArguments args) {
 }
 
 void LocalizedText::UpdateKey(std::string newKey, TextArguments args) {
+    if (newKey.empty())
+        return;
     key = std::move(newKey);
     UpdateText(std::move(args));
 }

@@ -9,13 +9,15 @@ class RichText;
 namespace MorvaleTools::Localization {
 
 /// Keeps a displayed text on a key, in the current language. To show a plain text instead, disable this and write to
-/// `textRef`. With an empty key it leaves the text alone.
+/// `textRef`. An empty key stands for none, and leaves the text as it is: labels hold one until their owner picks their
+/// key, and a button may show no text at all. Looked up, it would show the missing-key marker.
 class LocalizedText : public Component {
 public:
     explicit LocalizedText(std::string key = {}) : key(std::move(key)) {}
 
     /// The arguments replace those in use. Nothing happens while this is disabled.
     void UpdateText(TextArguments args = {});
+    /// An empty key changes nothing at all, the arguments included.
     void UpdateKey(std::string newKey, TextArguments args = {});
     /// With the arguments in use.
     void UpdateLanguage() { UpdateText(forcedArgs); }

@@ -12,10 +12,13 @@ void ShowKeyOrText(RichText& label, const std::string& value, bool localized) {
     binding->textRef = label;
     binding->SetEnabled(localized);
 
-    if (localized)
+    if (localized && !value.empty()) {
         binding->UpdateKey(value);
-    if (!localized || value.empty())
-        label.SetText(value);
+        return;
+    }
+    if (localized)
+        binding->key.clear(); // else a change of language would bring back the last key's text
+    label.SetText(value);
 }
 
 } // namespace Morvale::Halcyn::UI
