@@ -211,6 +211,13 @@ TEST_F(MainMenuTest, NineQuickTapsOnTheVersionSendALog) {
         EXPECT_EQ(log.Take("Sending manual log"), logs);
         Play("seconds 4");
     }
+    // Closed before its reset, the panel forgets the taps rather than keeping them for good.
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int tap = 0; tap < 5; ++tap)
+            Play("click Version");
+        Play("key press Escape\nuntil MainMenu 1\nclick Options\nseconds 5");
+    }
+    EXPECT_EQ(log.Take("Sending manual log"), 0);
     Play("click Rate");
     EXPECT_THAT(Driver().Device().shell->openedAddresses, ElementsAre("https://store.example/halcyn"));
 }

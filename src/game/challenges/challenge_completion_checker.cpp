@@ -130,6 +130,7 @@ void ChallengeCompletionChecker::FireEvents(bool bought) {
         ftue.NextStage();
         Invoke(*this, Event::OnFirstChallengeComplete);
     }
+    // A tutorial stage's challenge is not the real one, which a run that goes on must keep until it is met.
     waitingForNextStageTransition = regenerateOnCompletion && !Tutorial::Active();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "framework/events/halcyn_object_extensions.h"
-#include "framework/localization/localized_text.h"
 #include "game/challenges/hud_challenges.h"
 #include "game/challenges/ui_challenge_objective_list.h"
 
@@ -15,7 +14,6 @@ void HUD_Tutorial::OnAwake() {
     HUDTutorialAnimator->SetEnabled(true);
     objectivesBackground->SetSizeDelta(objectivesBackgroundSizeDelta);
     objectivesBackground->SetAnchoredPosition(objectivesBackgroundAnchoredPosition);
-    usualTitleKey = objectivesTitle->key;
 }
 
 void HUD_Tutorial::OnFirstFrame() {
@@ -27,26 +25,17 @@ void HUD_Tutorial::OnFirstFrame() {
     });
     Subscribe(*this, Event::OnTutorialStageProgress, [this] {
         praised = false;
-        ShowObjective();
-        ShowTutoAnim();
+        OnStage();
     });
-    tutorial->OnRepeatStage.Connect(*this, [this] {
-        ShowObjective();
-        ShowAnimation(repeatTrigger);
-    });
+    tutorial->OnRepeatStage.Connect(*this, &HUD_Tutorial::OnStage);
     missionFeedbackRectTransform->SetAnchoredPosition(Vec2(tutorialAnchoredPosition));
-    ShowStageNumber();
     ShowTutoAnim();
 }
 
-void HUD_Tutorial::ShowStageNumber() {
-    objectivesTitle->UpdateKey("TUTORIAL_STEP", MakeTextArguments(Tutorial::Stage() + 1, tutorial->StageCount()));
-}
-
-void HUD_Tutorial::ShowObjective() {
+void HUD_Tutorial::OnStage() {
     objectivesList->UpdateDisplayedChallenge();
-    ShowStageNumber();
     challengeAnimator->SetTrigger(refreshChallengeTrigger);
+    ShowTutoAnim();
     if (const auto* stage = tutorial->CurrentStage(); stage && stage->spawnSoft)
         HUDTutorialAnimator->SetTrigger(showSoftTrigger);
 }
@@ -68,10 +57,8 @@ void HUD_Tutorial::SetTutoAnimVisible(bool visible) {
 
 void HUD_Tutorial::OnTutorialEnd() {
     challengeAnimator->Rebind();
-    objectivesTitle->UpdateKey(usualTitleKey);
     objectivesList->UpdateDisplayedChallenge();
     challengeAnimator->SetFlag(hudChallenges->appearBoolParam, true);
-    ShowAnimation({});
     Unsubscribe(*this, Event::OnChallengeCompleted);
     Unsubscribe(*this, Event::OnTutorialStageProgress);
 }

@@ -16,10 +16,8 @@ public:
     Ref<Animator> challengeAnimator;
     Ref<Animator> HUDTutorialAnimator; ///< points out parts of the HUD
     std::string refreshChallengeTrigger, showSoftTrigger;
-    std::string repeatTrigger; ///< the demonstration for a stage that is played again
     Ref<UIChallengeObjectiveList> objectivesList;
     Ref<HUDChallenges> hudChallenges;
-    Ref<LocalizedText> objectivesTitle; ///< counts the stages while the tutorial lasts
 
     Ref<LayoutRect> objectivesBackground;
     Vec2 objectivesBackgroundSizeDelta{0}, objectivesBackgroundAnchoredPosition{0};
@@ -35,11 +33,10 @@ public:
 
 private:
     void OnAwake() override;
-    void ShowStageNumber();
-    void ShowObjective();
+    /// A stage begins, or begins again.
+    void OnStage();
     void OnTutorialEnd();
 
-    std::string usualTitleKey;
     bool praised = false; ///< the stage shown is met, and its praise stands where the demonstration would
 };
 

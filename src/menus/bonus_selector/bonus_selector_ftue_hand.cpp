@@ -8,6 +8,7 @@ namespace Morvale::Halcyn::Menus {
 
 void BonusSelectorFTUEHand::OnFirstFrame() {
     GlobalStats& profile = AllStats::Global();
+    // It is shown once, so never where its gesture cannot succeed.
     const bool canFillSlot = targetSlot->BonusIsUnlock() && profile.SoftCurrency >= targetSlot->price;
     if (profile.FTUE.brandNew() || !canFillSlot || profile.UnlockedThings.IsUnlocked(unlockableName))
         return;

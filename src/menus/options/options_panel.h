@@ -51,6 +51,7 @@ public:
     void OnWake() override;
     void OnActivate() override;
     void OnFirstFrame() override;
+    /// The reset's routine ends with the panel, which would leave the taps counted for good.
     void OnDeactivate() override { ResetManualLog(); }
 
 private:

@@ -177,6 +177,7 @@ void HalcynShopItem::OnClick() {
     if (Purchase::Buy(*item))
         PlayBuySound(item->content);
     InvokeUnmanaged(Event::OnBuyShopItem);
+    // In the layout it was given: the panel that forced one is sized for it.
     if (item->updateOnPurchase)
         Init(*item, layout);
 }

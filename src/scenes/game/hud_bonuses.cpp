@@ -83,9 +83,11 @@ void AddActiveIcons(Object& hud) {
         for (float place = 0; place < count; ++place)
             layout.points.emplace_back(AddPlace(root, "Place", {(place - (count - 1) / 2) * iconSize, -iconRowDepth}));
     }
+    // Pickups alone raise `OnSoftCollected`, and their kinds have no icon: a bonus is active from its own event.
     Subscribe(display, Event::OnBonusActivated, [&display](BonusType type) { display.OnBonusEvent(type, +1); });
 }
 
+/// Nothing on the road gives a slow motion, so the icon stays in its unusable place.
 void AddSlowMotionStock(Object& hud) {
     const Vec2 offScreen(iconSize, 0);
     auto& root = AddRect(hud, "SlowMotionStock").Pin(Anchor::right, {0, 0});

@@ -41,7 +41,6 @@ void AddDemonstrations(HUD_Tutorial& hints, Object& hud) {
     hints.tutoAnimParentCanvasGroup = holder.Add<CanvasGroup>(0.0f);
     hints.tutoAnimator = AddTutorialDemos(holder);
     hints.tutoAnimator->GetObject().SetActive(false);
-    hints.repeatTrigger = "Again";
     hints.challengeAnimator->OnEvent("ShowDemonstration").Connect(hints, [&hints] { hints.SetTutoAnimVisible(true); });
 }
 
@@ -71,7 +70,7 @@ void BuildHudChallenges(GameScene& game) {
     auto& root = AddRect(*game.hud, "ChallengeDisplay");
     root.Add<CanvasGroup>().blocksPointer = false;
     auto& plate = Hug(Card(root, "Plate", Shape::glass).Sized({0, 0}), FitSides::Height);
-    auto& title = KeyedLabel(plate, "Title", "CHALLENGE_HUD_TITLE", Type::overline.In(Palette::accent));
+    KeyedLabel(plate, "Title", "CHALLENGE_HUD_TITLE", Type::overline.In(Palette::accent));
     auto& list = AddObjectiveList(plate, ObjectiveLook::Hud);
 
     auto& animator = root.Add<Animator>("hud_challenges");
@@ -89,7 +88,6 @@ void BuildHudChallenges(GameScene& game) {
 
     auto& hints = AddTutorialHints(*game.hud, challenges);
     hints.objectivesBackground = plate;
-    hints.objectivesTitle = title;
     hints.objectivesList = list;
 }
 

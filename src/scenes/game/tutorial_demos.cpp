@@ -95,8 +95,7 @@ std::vector<Demo> Demos() {
             {"Cubes", {"TUTORIAL_HINT_CUBES", Throbbing("warning", Palette::gold)}},
             {"Taps",
              {"TUTORIAL_HINT_TAPS", TappedKeys},
-             Hint{"TUTORIAL_HINT_PAD_TAPS", Throbbing("controller", Palette::text)}},
-            {"Again", {"TUTORIAL_AGAIN", Throbbing("replay", Palette::danger)}}};
+             Hint{"TUTORIAL_HINT_PAD_TAPS", Throbbing("controller", Palette::text)}}};
 }
 
 Object& AddHint(Object& demo, std::string name, const Hint& hint, AnimationClip& clip) {

@@ -41,10 +41,12 @@ TEST_F(TutorialTest, TheHintsNameAControllerOnceOneIsConnected) {
             expect /overflowingTexts [])");
 }
 
-TEST_F(TutorialTest, FlyingThroughACubeRepeatsTheStage) {
+TEST_F(TutorialTest, FlyingThroughACubeRepeatsTheStageWithItsOwnDemonstration) {
     FlyToStage(5);
+    const int& repeats = Count(Event::OnTutoEnemyThrough);
     Play("key down Left\nseconds 14");
-    Play(R"(expect /texts has "That would be a crash. Try again!")");
+    EXPECT_GE(repeats, 1);
+    Play(R"(expect /texts has "Short taps line the ship up with a lane.")");
     EXPECT_EQ(Tutorial::Stage(), 5);
     Play("key up Left");
     FlyToStage(6);
@@ -69,7 +71,7 @@ TEST_F(TutorialTest, ARunThatGoesOnCountsItsTimeOnceAndKeepsItsFirstChallenge) {
     Tutorial::Shipped().endAfter = false;
     FlyToStage(7);
     Profile().godMode = true;
-    Play("within 1 /texts has \"CHALLENGE\"\nwithin 10 /run/stage 1");
+    Play("within 10 /run/stage 1");
     const float time = Live().compoundTime;
     Play("seconds 2");
     EXPECT_NEAR(Live().compoundTime - time, 2, 0.05);
