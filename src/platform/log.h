@@ -38,6 +38,19 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// The caller's stack, one frame a line.
 std::string StackTrace();
 
+/// While it exists, a path inside the folder is written relative to it: the folder's own path can hold the player's
+/// name, and the log goes into error reports.
+class RelativePaths {
+public:
+    explicit RelativePaths(std::string folder);
+    ~RelativePaths();
+    RelativePaths(const RelativePaths&) = delete;
+    RelativePaths& operator=(const RelativePaths&) = delete;
+
+private:
+    std::string prefix; ///< the folder and a separator
+};
+
 /// Hears every entry, on the thread that wrote it, for as long as it exists. Listeners are called one at a time;
 /// what a listener logs itself is dropped.
 class Listener {

@@ -156,6 +156,18 @@ TEST_F(SceneGraphTest, SharedBlocksSkipWhatTheySayAboutTheUsingNode) {
     EXPECT_EQ(Fire('B', "Open"), "(B+C");
 }
 
+TEST_F(SceneGraphTest, ASecondTransitionOrSubStateToTheSameNodeIsIgnored) {
+    Start(R"({"entry": "A", "states": {"A": {"on": {"Go": "B"}, "subStates": {"Open": "C"}}, "B": {}, "C": {}}})");
+    StateMachine root(*driver, *driver->RootState());
+    StateLink& a = *root.FindState("A");
+    root.CreateTransition(a, {root.FindState("B")->path, {}});
+    a.AddSubState({root.FindState("C")->path, {}, {}});
+    EXPECT_EQ(Update(), "") << "neither holds without its trigger";
+    EXPECT_EQ(Fire('A', "Open"), "(A+C");
+    EXPECT_EQ(Fire('C', "Close"), "-C)A");
+    EXPECT_EQ(Fire('A', "Go"), "-A+B");
+}
+
 TEST_F(SceneGraphTest, ConditionsJoinTriggersAndComparisons) {
     probes['A']->lives = 3;
     probes['A']->DoTrigger("Go");
@@ -213,7 +225,9 @@ TEST_F(SceneGraphTest, MistakesAreReportedWithFileAndNode) {
         {R"({"on": {"health > 1": "A"}})", "Probe never exposes \"health\""},
         {R"({"subStates": {"Open": {"node": "A", "close": "Shut"}}})", "never fires \"Shut\""},
         {R"({"on": {"Go": "/Menu"}})", "only an exit of the scene"},
-        {R"({"endItself": true})", "no meaning"}};
+        {R"({"endItself": true})", "no meaning"},
+        {R"({"on": {"Go": "A"}, "to": "A"})", "a second transition to \"A\""},
+        {R"({"subStates": {"Open": "A", "Go": "A"}})", "a second sub-state \"A\""}};
     for (const auto& [node, complaint] : cases) {
         const std::string graph = fmt::format(R"({{"entry": "A", "states": {{"A": {{}}, "B": {}}}}})", node);
         EXPECT_THAT([&] { Load(graph); }, ThrowsMessage<AssetError>(testing::AllOf(

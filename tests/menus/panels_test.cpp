@@ -1,6 +1,7 @@
 #include "main_menu_test.h"
 
 #include "data/profile/refills.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rich_text.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
@@ -181,6 +182,27 @@ TEST_F(MainMenuTest, TheFullLeaderboardOpensOnThePlayerAndMovesToItsEnds) {
     Play("key press Escape\nseconds 1");
     PublishRanking(0, -1);
     Play("click Leaderboard\nseconds 1\nexpect /texts has \"No scores in this mode yet. Be the first!\"");
+}
+
+TEST_F(MainMenuTest, TheMovesOfTheFullLeaderboardHeedADragOfItsGripToEitherEnd) {
+    OpenMenuOnNormal();
+    PublishRanking(300, 150);
+    Play("frames 2\nclick Leaderboard\nseconds 1");
+    const Rect grip = Inspection::Find("Players/ScrollGrip").at(0)->Get<LayoutRect>().WorldArea();
+    const auto at = [&](float height) {
+        const Vec2 place = grip.At({0.5f, height}) / Canvas::ScreenSize();
+        return fmt::format("0 {} {}\nframes 1\n", place.x, 1 - place.y);
+    };
+    const auto drag = [&](float from, float to) {
+        Play("pointer down " + at(from) + "pointer move " + at(to) + "pointer up " + at(to) + "frames 2");
+    };
+
+    drag(0.5f, 0);
+    EXPECT_THAT(TextsOf("Players/Name"), Contains("<b>P299"));
+    Play("expect /buttons lacks \"ToBottom\"\nexpect /buttons has \"ToTop\"\nexpect /buttons has \"ToMe\"");
+    drag(0, 1);
+    EXPECT_THAT(TextsOf("Players/Name"), Contains("<b>P0"));
+    Play("expect /buttons lacks \"ToTop\"\nexpect /buttons has \"ToBottom\"");
 }
 
 TEST_F(MainMenuTest, TheCreditsScrollBothWaysAndWaitForAHand) {

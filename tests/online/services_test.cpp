@@ -252,17 +252,24 @@ TEST_F(ReporterThread, OtherThreadsAreRecordedInABoundedTailAndTriggerNothing) {
 
 using ErrorReport = OnlineTest;
 
-TEST_F(ErrorReport, ReachesTheServerUnderASafeNameAndWithoutTheCredential) {
+TEST_F(ErrorReport, ReachesTheServerUnderASafeNameAndWithoutTheCredentialOrTheDataFolder) {
     StartPlayed();
     ConnectWell();
     AllStats::Global().PlayerName = "../../etc/x y";
+    std::filesystem::create_directories(*options.dataFolder / "mySave.txt.tmp" / "in the way");
+    AllStats::RequestSave();
+    ASSERT_TRUE(Driver().RunUntil([&] { return log.Contains("Could not write the save file"); }, 5));
     Log::Error("a mishap");
     AwaitRequest("ReportBug");
     const Json report = LastRequest("ReportBug");
     EXPECT_EQ(report["fileName"], "etcxy_" + Network::PlayerID());
     EXPECT_THAT(report["fileContent"].get<std::string>(),
-                AllOf(HasSubstr("[LOG ERROR] a mishap"), Not(HasSubstr(Network::PlayerID().substr(8)))));
+                AllOf(HasSubstr("[LOG ERROR] a mishap"), Not(HasSubstr(Network::PlayerID().substr(8))),
+                      HasSubstr("Cannot create mySave.txt.tmp: Is a directory"),
+                      Not(HasSubstr(options.dataFolder->string()))));
     log.Take("a mishap");
+    std::filesystem::remove_all(*options.dataFolder / "mySave.txt.tmp");
+    log.Take("Could not write the save file");
 }
 
 } // namespace

@@ -194,6 +194,27 @@ TEST_F(Synchronisation, APlayedProfileIsUploadedAtAPauseAndAtQuit) {
     EXPECT_EQ(UploadedSoft(), 2);
 }
 
+TEST_F(Synchronisation, AnUploadAtAPauseThatFailsDuringALaterConnectionDoesNotEndIt) {
+    const Tracked owner;
+    std::vector<bool> ready;
+    Network::OnNetworkReady().Connect(owner, [&](bool success) { ready.push_back(success); });
+    const Json stall = {{"stall", true}, {"times", 1}};
+    server->Control({{"faults", {{"SendData", {{"stall", true}, {"times", 1}, {"body", ""}}}, {"Preconnect", stall}}}});
+    AllStats::Global().SoftCurrency = 1;
+    Play("pause\nresume");
+    AwaitRequest("SendData");
+
+    Network::SetMorvaleAuthenticated(false); // as at the hour
+    Network::Instance().CheckMorvaleConnectionAndMakeAction(true);
+    AwaitRequest("Preconnect");
+    Heal(); // the upload fails while the connection waits for its first answer
+    ASSERT_TRUE(Driver().RunUntil(Network::IsAuthenticated, 10));
+    Play("seconds 1");
+    EXPECT_THAT(ready, ElementsAre(true));
+    EXPECT_THAT(TakeRequests(), ElementsAre("SendData", "Preconnect", "Connect", "SendData", "GetData"));
+    EXPECT_EQ(UploadedSoft(), 1);
+}
+
 TEST_F(Synchronisation, TheCopyReadBackAfterARunBringsOnlyItsGifts) {
     Network::SetMorvaleAuthenticated(false);
     server->Control({{"gifts", "a:0;b:0;c:0;d:1000"}});

@@ -54,6 +54,24 @@ TEST_F(DesktopTest, TheDeviceIdAndPreferencesOutliveTheProcessButBelongToTheFold
     EXPECT_EQ(open("a").store->Get("key"), std::nullopt);
 }
 
+TEST_F(DesktopTest, TheLogNamesFilesOfTheDataFolderRelativeToIt) {
+    const fs::path data = folder.Path() / "data";
+    const std::string outside = (folder.Path() / "data2" / "b").string();
+    const std::string further = "/elsewhere" + (data / "b").string();
+    std::string heard;
+    const Log::Listener listener([&](const LogEntry& entry) { heard = entry.message; });
+    {
+        const DataFolder files(data);
+        const LogFile log(data / "log");
+        Log::Warning("Cannot read {}, \"{}\", {} or {}", (data / "deep" / "a").string(), (data / "a").string(), outside,
+                     further);
+        EXPECT_EQ(*files.Read("log"), fmt::format("[warning] Cannot read deep/a, \"a\", {} or {}\n", outside, further));
+        EXPECT_EQ(heard, fmt::format("Cannot read deep/a, \"a\", {} or {}", outside, further));
+    }
+    Log::Warning("Cannot read {}", (data / "a").string());
+    EXPECT_EQ(heard, "Cannot read " + (data / "a").string()) << "the folder has gone";
+}
+
 TEST_F(DesktopTest, TheLogFileIsBounded) {
     const LogFile log(folder.Path() / "log", 200);
     for (int i = 0; i < 100; ++i)

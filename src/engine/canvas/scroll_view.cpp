@@ -103,6 +103,7 @@ void ScrollView::OnLateFrame() {
         const Vec2 measured = (content->AnchoredPosition() - previousPosition) / seconds;
         velocity = Lerp(measured, velocity, Decay(velocityTrackingRate, seconds));
     }
+    OnMoved();
     ShowIndicator();
     if (const Vec2 position = content->AnchoredPosition(); std::exchange(previousPosition, position) != position)
         onValueChanged(NormalizedPosition());

@@ -42,6 +42,8 @@ public:
 protected:
     /// Every move that the view makes goes through here, as the content's anchored position.
     virtual void SetContentPosition(Vec2 position);
+    /// In the late frame, once the content has made this frame's moves and before they are announced.
+    virtual void OnMoved() {}
 
 private:
     LayoutRect& Viewport() const;

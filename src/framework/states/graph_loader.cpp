@@ -153,15 +153,23 @@ private:
     }
 
     void AddTransition(StateMachine& editor, StateLink& node, std::string_view condition, const AssetNode& target) {
-        editor.CreateTransition(node, {Resolve(node, target), Checked(condition, node, target)});
+        const StatePath path = Resolve(node, target);
+        target.Require(!node.HasTransitionTo(path), SecondEntry("transition to", path));
+        editor.CreateTransition(node, {path, Checked(condition, node, target)});
     }
 
     void AddSubState(StateLink& node, std::string_view condition, const StatePath& path, const AssetNode& description) {
         const StateLink* opened = driver.GetStateLink(path);
         description.Require(opened, "a sub-state must be a node of this graph");
+        description.Require(!node.HasSubState(path), SecondEntry("sub-state", path));
         const AssetNode& closing = description.IsObject() && description.Has("close") ? description : *opened->source;
         node.AddSubState({path, Checked(condition, node, description),
                           Checked(closing.Get<std::string>("close", defaultClose), *opened, closing)});
+    }
+
+    /// A second one would be ignored.
+    static std::string SecondEntry(std::string_view what, const StatePath& path) {
+        return fmt::format("a second {} \"{}\": join the conditions with \"|\"", what, path.Last());
     }
 
     /// The condition, which is evaluated when `node` is left.

@@ -13,12 +13,8 @@ void Merge(Transition& into, const Transition& other) {
         into.conditions.insert(into.conditions.end(), other.conditions.begin(), other.conditions.end());
 }
 
-void Add(std::vector<StateTransition>& list, StateTransition added) {
-    const auto same = std::ranges::find(list, added.toState, &StateTransition::toState);
-    if (same == list.end())
-        list.push_back(std::move(added));
-    else
-        Merge(same->transition, added.transition);
+bool Targets(const std::vector<StateTransition>& list, const StatePath& target) {
+    return std::ranges::find(list, target, &StateTransition::toState) != list.end();
 }
 
 void Remove(std::vector<StateTransition>& list, const StatePath& target) {
@@ -67,21 +63,29 @@ void StateLink::AddTransition(StateTransition transition) {
     if (isMachine)
         throw std::logic_error(
             fmt::format("The machine{} is left through its exit's nested transitions", path.ToString()));
-    Add(transitions, std::move(transition));
+    if (!Targets(transitions, transition.toState))
+        transitions.push_back(std::move(transition));
 }
 
 void StateLink::AddNestedTransition(StateTransition transition) {
-    Add(nestedTransitions, std::move(transition));
+    const auto same = std::ranges::find(nestedTransitions, transition.toState, &StateTransition::toState);
+    if (same == nestedTransitions.end())
+        nestedTransitions.push_back(std::move(transition));
+    else
+        Merge(same->transition, transition.transition);
 }
 
 void StateLink::AddSubState(SubState subState) {
-    const auto same = std::ranges::find(subStates, subState.path, &SubState::path);
-    if (same == subStates.end()) {
+    if (!HasSubState(subState.path))
         subStates.push_back(std::move(subState));
-    } else {
-        Merge(same->transitionTo, subState.transitionTo);
-        Merge(same->transitionFrom, subState.transitionFrom);
-    }
+}
+
+bool StateLink::HasTransitionTo(const StatePath& target) const {
+    return Targets(transitions, target);
+}
+
+bool StateLink::HasSubState(const StatePath& opened) const {
+    return std::ranges::find(subStates, opened, &SubState::path) != subStates.end();
 }
 
 void StateLink::RemoveTransition(const StatePath& target) {

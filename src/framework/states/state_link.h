@@ -48,12 +48,15 @@ public:
     /// Whether `current`, open over this node, is to close.
     bool CheckBackwardTransitions(const StateLink& current, const StateDriver& driver) const;
 
-    // There is one entry for each target: adding it again adds the conditions to those it has.
+    // There is one entry for each target. A second transition or sub-state is ignored, but a second nested
+    // transition adds its conditions to those of the first: it may come from another machine with the same exit.
 
     /// Throws for a machine, but ignores the root.
     void AddTransition(StateTransition transition);
     void AddNestedTransition(StateTransition transition);
     void AddSubState(SubState subState);
+    bool HasTransitionTo(const StatePath& target) const;
+    bool HasSubState(const StatePath& opened) const;
     void RemoveTransition(const StatePath& target);
     void RemoveNestedTransition(const StatePath& target);
     void ClearTransitions() { transitions.clear(); }

@@ -22,19 +22,27 @@ void AccelerableFloat::Init(float startValue, std::function<float()> getTarget) 
 void AccelerableFloat::Update() {
     if (const float target = Target(); target != targetValue) {
         targetValue = target;
-        originValue = value;
-        timeElapsed = 0;
-        timeToTarget = std::abs(target - value) * (normalize ? REFERENCE_FRAME / target : 1) / accelerationPower;
+        BeginEase();
     }
+    const bool falling = targetValue < value;
+    // A curve that ends early meets the target before its time is up: the other curve would then start again from
+    // the same origin. It takes over from where this one stopped instead.
+    if (timeElapsed < timeToTarget && falling != (targetValue < originValue))
+        BeginEase();
     if (timeElapsed >= timeToTarget) {
         value = targetValue;
         return;
     }
 
-    const bool falling = targetValue < value;
     const Curve& curve = falling ? decelerationCurve : accelerationCurve;
     value = Lerp(originValue, targetValue, curve.Evaluate(timeElapsed / timeToTarget));
     timeElapsed += (falling ? decelerationPower / accelerationPower : 1) * Time::Delta();
+}
+
+void AccelerableFloat::BeginEase() {
+    originValue = value;
+    timeElapsed = 0;
+    timeToTarget = std::abs(targetValue - value) * (normalize ? REFERENCE_FRAME / targetValue : 1) / accelerationPower;
 }
 
 } // namespace Morvale::Halcyn::Game

@@ -33,6 +33,9 @@ public:
     float Target() const { return GetTargetValue(); }
 
 private:
+    /// From the current value to `targetValue`.
+    void BeginEase();
+
     float value = 0;
     float targetValue = 0;
     float originValue = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 #include <filesystem>
 #include <mutex>
@@ -25,6 +26,7 @@ private:
     std::filesystem::path Resolve(const std::string& name) const;
 
     std::filesystem::path root;
+    Log::RelativePaths inLog{root.string()};
     int lockDescriptor = -1;
     std::mutex changeLock; ///< two writers of one name would share its temporary file
 };

@@ -83,8 +83,7 @@ bool DynamicScrollRect::IsVisible(int index) const {
     return std::ranges::find(visibleChildren, index, &ScrollableChild::index) != visibleChildren.end();
 }
 
-void DynamicScrollRect::OnLateFrame() {
-    ScrollView::OnLateFrame();
+void DynamicScrollRect::OnMoved() {
     const Vec2 moved = newScrollPos - oldScrollPos;
     if (glm::dot(moved, moved) > squaredMoveThreshold)
         OnScroll();

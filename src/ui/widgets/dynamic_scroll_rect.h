@@ -61,7 +61,6 @@ public:
     /// A view holds that entry, on the screen or just off it.
     bool IsVisible(int index) const;
 
-    void OnLateFrame() override;
     void OnDragPossible(const Pointer& pointer) override;
 
 private:
@@ -74,6 +73,8 @@ private:
     };
 
     void SetContentPosition(Vec2 position) override;
+    /// Recycles the views before the move is announced, so that listeners see the entries of the new position.
+    void OnMoved() override;
 
     void Start(Template view, float childDimension, int count, std::function<void()> onBuilt, Adopter adopt);
     float LengthOf(const Template& view);

@@ -68,6 +68,31 @@ protected:
         EXPECT_TRUE(Driver().RunUntil(condition, 10));
         return static_cast<double>(Time::FrameCount() - start) / Time::framesPerSecond;
     }
+
+    /// The eased forward speed of each of that many frames, with the input given first.
+    std::vector<float> SpeedsAfter(const std::string& input, int frames) {
+        Play(input);
+        std::vector<float> speeds;
+        for (int frame = 0; frame < frames; ++frame) {
+            Play("frames 1");
+            speeds.push_back(ControlValues::acceleration().accelerationModel.Value());
+        }
+        return speeds;
+    }
+
+    /// How often the speed turns from falling to rising or back.
+    static int Turns(const std::vector<float>& speeds) {
+        int turns = 0;
+        float lastStep = 0;
+        for (std::size_t frame = 1; frame < speeds.size(); ++frame) {
+            const float step = speeds[frame] - speeds[frame - 1];
+            if (step == 0)
+                continue;
+            turns += lastStep != 0 && (step > 0) != (lastStep > 0);
+            lastStep = step;
+        }
+        return turns;
+    }
 };
 
 TEST_F(Controls, TheStarterShipAnswersAtOnceAndCrossesTheRoadInUnderASecond) {
@@ -168,6 +193,25 @@ TEST_F(Controls, AWallThrowsTheShipBackAndSlowsIt) {
         EXPECT_EQ(Player::Velocity(), Vec2(0, 150));
         EXPECT_EQ(bounces, before + 1);
     }
+}
+
+TEST_F(Controls, TheSpeedEasesStraightToEachTargetOfTheBrakeAndOfABounce) {
+    StartSafeStage();
+    const float cruise = ControlValues::acceleration().maxForwardVelocity;
+    const std::vector<float> braking = SpeedsAfter("key down Space", 60);
+    EXPECT_EQ(Turns(braking), 0) << testing::PrintToString(braking);
+    EXPECT_EQ(braking.back(), ControlValues::acceleration().minForwardVelocity());
+    const std::vector<float> released = SpeedsAfter("key up Space", 120);
+    EXPECT_EQ(Turns(released), 0) << testing::PrintToString(released);
+    EXPECT_EQ(released.back(), cruise);
+
+    const int& bounces = Count(Event::OnBounce);
+    Play("key down Right");
+    ASSERT_TRUE(Driver().RunUntil([&] { return bounces > 0; }, 5));
+    const std::vector<float> bounced = SpeedsAfter("key up Right", 90);
+    EXPECT_EQ(Turns(bounced), 1) << "down and up again: " << testing::PrintToString(bounced);
+    EXPECT_LT(*std::ranges::min_element(bounced), cruise);
+    EXPECT_EQ(bounced.back(), cruise);
 }
 
 TEST_F(Controls, TheFlownShipIsTheSelectedOneWhenOwnedAndElseTheStarter) {

@@ -153,7 +153,7 @@ void NetworkRequestMakerHighLevel::HandleTimeError(Exchange exchange, Platform::
 }
 
 void NetworkRequestMakerHighLevel::LogError(const RequestData& request, const Answer& answer) const {
-    Log::Warning("Error request : {}{}", request.name, answer.error.empty() ? "" : " (" + answer.error + ")");
+    Log::Warning("Error request : {}", request.name);
     if (!answer.error.empty())
         LogVerbose(LogType::Error, fmt::format("ERROR FROM SERVER : {}. responseCode : {}. downloadHandler.text : {}",
                                                answer.error, answer.status, Masked(answer.body)));
