@@ -7,7 +7,7 @@
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/audio.h"
 #include "scenes/challenges.h"
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 // The objects that assets/animations/end_run_recap.json moves are found by their names.

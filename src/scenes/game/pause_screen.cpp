@@ -2,7 +2,7 @@
 
 #include "framework/settings.h"
 #include "game/flow/game_state.h"
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 #include "scenes/menu/shared_panels.h"
 #include "scenes/theme/theme.h"
 

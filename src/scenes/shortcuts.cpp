@@ -1,4 +1,4 @@
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/theme/theme.h"
