@@ -12,6 +12,7 @@ namespace {
 
 constexpr float hintHeight = 26;
 constexpr float hintOverhang = 16;
+constexpr float innerHintHeight = 34;
 constexpr float innerHintRoom = 32; ///< taken from the label
 constexpr float guardTime = 0.5f;
 
@@ -31,11 +32,11 @@ UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
     return shortcut;
 }
 
-void PutHintInside(LayoutRect& button, Vec2 end, float height) {
+void PutHintInside(LayoutRect& button, Vec2 end) {
     constexpr float inset = Theme::Space::s + Theme::Space::xs;
     const auto& hints = button.GetObject().Get<UI::DeviceHint>();
     for (const auto& hint : {hints.keyHint, hints.padHint})
-        RectOf(*hint).Pin(end, {0, height}, {end.x > 0.5f ? -inset : inset, 0});
+        RectOf(*hint).Pin(end, {0, innerHintHeight}, {end.x > 0.5f ? -inset : inset, 0});
 }
 
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {

@@ -34,7 +34,7 @@ inline constexpr ShortcutKeys confirmKeys{Key::Return, "key_enter", PadButton::S
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys);
 
 /// Moves the hint of a shortcut on that button inside it, against one end: `Anchor::left` or `Anchor::right`.
-void PutHintInside(LayoutRect& button, Vec2 end, float height = 34);
+void PutHintInside(LayoutRect& button, Vec2 end);
 
 /// Clicks a standard button, with its sound. The hint stands inside the button's right end.
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
