@@ -171,6 +171,18 @@ TEST_F(MainMenuTest, BuyingTheLastObjectivePaysWhatThePopupShowsOnce) {
     EXPECT_EQ(Profile().playerLevel.Total(), 1);
 }
 
+TEST_F(MainMenuTest, TheKeyThatClosedOnePopupClosesNotTheNextWhileItIsHammered) {
+    Play("veteran");
+    Profile().playerLevel[Easy] = 1;
+    AllStats::Run()[Easy].levelReward.single = 1;
+    Play("until ChallengeComplete\nseconds 1\nkey press Return\nuntil BonusUnlockedPopup 1");
+    for (int press = 0; press < 10; ++press)
+        Play(press % 2 == 0 ? "key press Return\nseconds 0.2" : "button down\nbutton up\nseconds 0.2");
+    Play("expect /texts has \"MAGNET\"\nseconds 0.6\nbutton down\nbutton up\nuntil MainMenu 1");
+    EXPECT_EQ(Profile().BonusLevels[BonusType::Magnet].Value(), 0);
+    EXPECT_EQ(Profile().playerLevel[Easy].Value(), 2);
+}
+
 TEST_F(MainMenuTest, RandomInputNeverBreaksTheMenuNorTrapsThePlayer) {
     OpenMenuOnNormal([] {
         Profile().SoftCurrency = 6000;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/inspection.h"
+#include "engine/input/input.h"
 #include "scenes/audio.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/dialogs/new_dialog_boxes.h"
@@ -259,6 +260,34 @@ TEST_F(DialogTest, RequestsShowInTurnAndEachRunsItsOwnAnswer) {
         Click(button);
     EXPECT_THAT(answers, ElementsAre("ok", "yes", "yes", "no"));
     EXPECT_EQ(NewDialogBoxes::CurrentID(), -1);
+}
+
+TEST_F(DialogTest, TheBackKeyAnswersAQuestionWithNoAndOnlyAMessageTakesReturnOrA) {
+    LoadScreen(true);
+    NewDialogBoxes::ShowDialog("COMMON_OFF", DialogType::OK, Noting("ok"));
+    NewDialogBoxes::ShowDialog("COMMON_ON", DialogType::YES_NO, Noting("yes"), Noting("no"));
+    NewDialogBoxes::ShowDialog("COMMON_OFF", DialogType::OK, Noting("second ok"));
+    Frames();
+    const auto tap = [this](auto down, auto up) {
+        Input::Post(down);
+        Input::Post(up);
+        Frames();
+    };
+    const auto returnKey = [&] { tap(Platform::KeyEvent{Key::Return, true}, Platform::KeyEvent{Key::Return, false}); };
+    const auto buttonA = [&] {
+        tap(Platform::PadButtonEvent{PadButton::South, true}, Platform::PadButtonEvent{PadButton::South, false});
+    };
+
+    PressEscape();
+    EXPECT_THAT(answers, ElementsAre());
+    returnKey();
+    returnKey();
+    buttonA();
+    EXPECT_THAT(answers, ElementsAre("ok"));
+    EXPECT_THAT(Buttons(), ElementsAre("Yes", "No"));
+    PressEscape();
+    buttonA();
+    EXPECT_THAT(answers, ElementsAre("ok", "no", "second ok"));
 }
 
 TEST_F(DialogTest, RequestsWaitForABoxAndOutliveTheirScreen) {

@@ -8,8 +8,9 @@ void AddAutopilotCommands(Driver& driver) {
     const auto pilot = std::make_shared<std::optional<Autopilot>>();
     driver.AddCommand("autopilot", [pilot](Arguments& arguments, Json&) {
         const bool on = arguments.Choice({"on", "off"}) == "on";
+        const bool onController = on && !arguments.Empty() && arguments.Choice({"controller"}) == "controller";
         if (on && !*pilot) {
-            pilot->emplace();
+            pilot->emplace(onController);
         } else if (!on && *pilot) {
             (*pilot)->ReleaseKeys();
             pilot->reset();

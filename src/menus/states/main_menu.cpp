@@ -4,12 +4,10 @@
 #include "data/difficulty/difficulty.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
-#include "engine/input/input.h"
 #include "framework/localization/localized_text.h"
 #include "framework/utils/string_utils.h"
 #include "menus/color_text.h"
 #include "presentation/sound/ui_sound_manager.h"
-#include "ui/dialogs/new_dialog_boxes.h"
 
 namespace Morvale::Halcyn::Menus {
 
@@ -40,12 +38,6 @@ void MainMenu::OnStateEnter() {
     MenuState::OnStateEnter();
     RequestSubscription(Event::OnRefreshMainMenu, &MainMenu::OnRefreshMainMenu);
     OnRefreshMainMenu();
-}
-
-void MainMenu::OnStateUpdate() {
-    const bool pressed = Input::Pressed(Key::Return) || Input::Pressed(PadButton::South);
-    if (pressed && UI::NewDialogBoxes::CurrentID() < 0)
-        onPlayKey();
 }
 
 void MainMenu::OnStatePause() {

@@ -21,8 +21,6 @@ public:
     std::array<std::string, allDifficultyLevels.size()> difficultyLevelsKeys;
     Ref<LayoutRect> lockedBadgeImage, unlockedBadgeImage; ///< under the same anchors
     float badgeImageAnimationTime = 0.45f;                ///< seconds
-    /// Return, or a controller's first button, was pressed with nothing open over the screen.
-    Signal<> onPlayKey;
 
     /// The key of `UnlockedThings` which records that the difficulty's unlock has been shown.
     static std::string UnlockKey(DifficultyLevel difficulty);
@@ -42,7 +40,6 @@ public:
 private:
     MenuContext GetFTUEContext() const override { return MenuContext::MainMenu; }
     void OnStateEnter() override;
-    void OnStateUpdate() override;
     void OnStatePause() override;
     void OnStateResume() override;
 

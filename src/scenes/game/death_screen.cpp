@@ -1,7 +1,7 @@
 #include "scenes/game/game_scene.h"
 
 #include "game/flow/death_state.h"
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {

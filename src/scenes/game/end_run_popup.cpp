@@ -7,7 +7,7 @@
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/audio.h"
 #include "scenes/challenges.h"
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 // The objects that assets/animations/end_run_recap.json moves are found by their names.
@@ -128,16 +128,15 @@ void AddProgress(EndRunState& state, Object& body) {
 void AddButtons(EndRunState& state, Object& body) {
     constexpr float menuWidth = 200;
     auto& row = Row(body, "Buttons");
-    constexpr ShortcutKeys onwards{Key::Return, "key_enter", PadButton::Start, "PAD_START"};
     auto& skip = SmallButton(row, "Skip", "END_RUN_SKIP").OnClick(state, &EndRunState::TryClose);
-    AddShortcut(skip, onwards);
+    AddShortcut(skip, confirmKeys);
     state.skipAnimButton = skip.GetObject();
     Spacer(row);
     auto& menu = Theme::Button(row, "Close", "END_RUN_MENU", "home").OnClick(state, &EndRunState::TryClose);
     menu.GetRect().Sized({menuWidth, Size::button.y});
     state.replayButton =
         MainButton(row, "Replay", "END_RUN_REPLAY", "energy").OnClick(state, &EndRunState::OnClickReplay);
-    AddShortcut(*state.replayButton, onwards);
+    AddGuardedShortcut(*state.replayButton, confirmKeys);
 }
 
 void AddRecapAnimator(EndRunState& state, Object& body) {

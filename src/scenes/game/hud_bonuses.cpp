@@ -4,7 +4,7 @@
 #include "game/bonuses/bonus_activator.h"
 #include "game/bonuses/bonus_values.h"
 #include "game/hud/hud_bonuses.h"
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {

@@ -5,6 +5,7 @@
 #include "menus/bonus_menu/bonus_unlocked_popup.h"
 #include "menus/bonus_menu/new_bonus_panel_item.h"
 #include "menus/widgets/main_menu_common.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -108,6 +109,7 @@ void BuildDescriptionPanel(Scene& scene) {
     auto panel = Modal<BonusDescriptionPanel>(scene, "BonusDescriptionPanel", {},
                                               {.size = {680, 0}, .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}}});
     panel.frame.onClickButton1.Connect(panel.state, &BonusDescriptionPanel::TryClose);
+    AddGuardedShortcut(panel.frame);
     auto& row = Row(panel.body, "Content", Space::l, Anchor::left, {0, Space::s});
     panel.state.bonusImage = AddRect(row, "Emblem").Sized(Vec2(168)).Add<Image>().Decorative();
 
@@ -143,6 +145,7 @@ void BuildUnlockedPopup(Scene& scene) {
                                             .intro = intro});
     BonusUnlockedPopup& popup = panel.state;
     panel.frame.onClickButton1.Connect(popup, &BonusUnlockedPopup::OnClickOK);
+    AddGuardedShortcut(panel.frame);
     panel.animator.OnEvent("Emblem").Connect(popup, &BonusUnlockedPopup::PlayUnlockedItemSound);
 
     auto& emblem = AddRect(panel.body, "Emblem").Sized(Vec2(gaugeSize));

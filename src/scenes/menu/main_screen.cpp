@@ -131,7 +131,7 @@ void BuildMainScreen(MenuScene& menu) {
     auto& right = SideColumn(screen, "RightColumn", Anchor::right);
     AddSmallLeaderboard(right, state);
     menu.difficultySelector = AddDifficultySelector(right);
-    AddPlayButton(right, state, menu.navigation);
+    AddPlayButton(right, menu.navigation);
 }
 
 } // namespace Morvale::Halcyn::Scenes

@@ -17,6 +17,7 @@ inline constexpr float sideColumnWidth = 400;
 void AddChallengeBoard(Object& column, Menus::MainMenu& state);
 void AddSmallLeaderboard(Object& column, Menus::MainMenu& state);
 Menus::UI_DifficultySelector& AddDifficultySelector(Object& column);
-void AddPlayButton(Object& column, Menus::MainMenu& state, Menus::MainMenuCommon& navigation);
+/// Return and a controller's A press it too.
+void AddPlayButton(Object& column, Menus::MainMenuCommon& navigation);
 
 } // namespace Morvale::Halcyn::Scenes

@@ -3,6 +3,7 @@
 // Small parts that several of the menu's screens and panels share.
 
 #include "presentation/sound/ui_sound_manager.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/frame.h"
 #include "scenes/theme/theme.h"
 
@@ -26,13 +27,14 @@ Theme::FramedPanel SidePanel(Object& column, std::string name, std::string title
 /// A card with an emblem, a heading and a few lines: the texts of `key` + "_TITLE" and `key` + "_TEXT".
 LocalizedText& TipCard(Object& parent, const std::string& key, std::string_view icon, TextArguments arguments = {});
 
-/// A modal panel with one button, "OK", that asks it to close.
+/// A modal panel with one button, "OK", that asks it to close; Return and a controller's A press it too.
 template <class T>
 Theme::ModalPanel<T> Notice(Scene& scene, std::string name, std::string titleKey, std::string buttonKey,
                             Theme::PanelOptions options) {
     options.buttons = {{"OK", std::move(buttonKey)}};
     auto panel = Theme::Modal<T>(scene, std::move(name), std::move(titleKey), std::move(options));
     panel.frame.onClickButton1.Connect(panel.state, &UI::FloatingPanel::TryClose);
+    AddGuardedShortcut(panel.frame);
     return panel;
 }
 

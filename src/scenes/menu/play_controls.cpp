@@ -8,6 +8,7 @@
 #include "menus/widgets/play_button.h"
 #include "scenes/menu/main_screen.h"
 #include "scenes/menu/menu_widgets.h"
+#include "scenes/shortcuts.h"
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -114,7 +115,7 @@ UI_DifficultySelector& AddDifficultySelector(Object& column) {
     return selector;
 }
 
-void AddPlayButton(Object& column, MainMenu& state, MainMenuCommon& navigation) {
+void AddPlayButton(Object& column, MainMenuCommon& navigation) {
     auto& root = AddRect(column, "Play").Sized({0, Size::tile.y});
     auto& button = root.Add<PlayButtonColorSwitcher>();
     AddPlayFace(root, button);
@@ -127,7 +128,9 @@ void AddPlayButton(Object& column, MainMenu& state, MainMenuCommon& navigation) 
     button.energyLossIcon = cost.GetObject();
     DressPlayButton(button);
     button.OnClick(navigation, &MainMenuCommon::OnClickStartGame);
-    state.onPlayKey.Connect(button, &PlayButtonColorSwitcher::Press);
+    // The key may have just closed the last popup, and a run costs energy.
+    Guarded(AddShortcut(root, confirmKeys)).onPressed.Connect(button, &PlayButtonColorSwitcher::Press);
+    PutHintInside(root, Anchor::left); // the energy that it costs is at the other end
 
     auto& wobble = root.Add<PlayButtonLightWobble>();
     wobble.playButton = button;

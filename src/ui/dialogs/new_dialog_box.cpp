@@ -38,9 +38,12 @@ void NewDialogBox::SetButton(DialogType type) {
 }
 
 void NewDialogBox::OnLateFrame() {
-    const bool pressed = Input::Pressed(Key::Return) || Input::Pressed(PadButton::South);
-    if (pressed && shown.type == DialogType::OK && shownFrame != Time::FrameCount())
+    if (shownFrame == Time::FrameCount())
+        return;
+    if (shown.type == DialogType::OK && (Input::Pressed(Key::Return) || Input::Pressed(PadButton::South)))
         OnClickOk();
+    else if (shown.type == DialogType::YES_NO && Input::BackPressed())
+        OnClickCancel();
 }
 
 void NewDialogBox::Close() {

@@ -23,7 +23,8 @@ public:
     void OnClickOk() { Answer(shown.onOK, shown.closeOnYes); }
     void OnClickCancel() { Answer(shown.onCancel, shown.closeOnNo); }
 
-    /// Enter or a controller's button 0 dismisses a plain message; late, so that nothing behind it takes the same key.
+    /// Enter or a controller's button 0 dismisses a plain message, and the back key answers a question with "No". Late,
+    /// so that nothing behind it takes the same key.
     void OnLateFrame() override;
 
 private:

@@ -56,6 +56,11 @@ void Post(Key key, bool wasDown, bool down) {
 
 } // namespace
 
+Autopilot::Autopilot(bool onController) : onController(onController) {
+    if (onController)
+        Input::Post(Platform::PadCountEvent{1});
+}
+
 void Autopilot::Fly() {
     if (!AllStats::DataAreLoaded())
         return;
@@ -141,9 +146,16 @@ float Autopilot::RestingX() const {
 }
 
 void Autopilot::Press(Controls wanted) {
-    Post(Key::Left, held.steering < 0, wanted.steering < 0);
-    Post(Key::Right, held.steering > 0, wanted.steering > 0);
-    Post(Key::Down, held.brake, wanted.brake);
+    if (!onController) {
+        Post(Key::Left, held.steering < 0, wanted.steering < 0);
+        Post(Key::Right, held.steering > 0, wanted.steering > 0);
+        Post(Key::Down, held.brake, wanted.brake);
+    } else {
+        if (wanted.steering != held.steering)
+            Input::Post(Platform::PadAxisEvent{static_cast<float>(wanted.steering)});
+        if (wanted.brake != held.brake)
+            Input::Post(Platform::PadButtonEvent{PadButton::South, wanted.brake});
+    }
     held = wanted;
 }
 

@@ -10,6 +10,9 @@ namespace Morvale::Halcyn::Drive {
 /// keeps clear of where they have been, and goes for the coins that cost it no safety.
 class Autopilot {
 public:
+    /// On a controller, it steers with the stick and brakes with the first button instead.
+    explicit Autopilot(bool onController = false);
+
     /// Before each frame. Outside a run it lets go of the keys.
     void Fly();
     void ReleaseKeys() { Press({}); }
@@ -29,6 +32,7 @@ private:
     float RestingX() const;
     void Press(Controls wanted);
 
+    bool onController;
     EnemySight sight;
     RoutePlanner planner;
     Controls held;

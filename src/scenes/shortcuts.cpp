@@ -1,7 +1,9 @@
-#include "scenes/game/shortcuts.h"
+#include "scenes/shortcuts.h"
 
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/theme/theme.h"
+#include "ui/panels/halcyn_fp_bars.h"
+#include "ui/panels/halcyn_fp_event_handler.h"
 #include "ui/widgets/device_hint.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -30,11 +32,16 @@ UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
     return shortcut;
 }
 
-UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
-    auto& shortcut = AddShortcut(button.GetRect(), keys);
+void PutHintInside(LayoutRect& button, Vec2 end) {
+    constexpr float inset = Theme::Space::s + Theme::Space::xs;
     const auto& hints = button.GetObject().Get<UI::DeviceHint>();
     for (const auto& hint : {hints.keyHint, hints.padHint})
-        RectOf(*hint).Pin(Anchor::right, {0, innerHintHeight}, {-Theme::Space::s - Theme::Space::xs, 0});
+        RectOf(*hint).Pin(end, {0, innerHintHeight}, {end.x > 0.5f ? -inset : inset, 0});
+}
+
+UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
+    auto& shortcut = AddShortcut(button.GetRect(), keys);
+    PutHintInside(button.GetRect(), Anchor::right);
     if (!button.GetObject().Find<HorizontalLayout>()) { // a centred price is clear of it already
         for (auto* label : {&button.iconActiveStyle, &button.iconInactiveStyle}) {
             label->anchoredPosition.x -= innerHintRoom / 2;
@@ -49,8 +56,20 @@ UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     return shortcut;
 }
 
+UI::Shortcut& Guarded(UI::Shortcut& shortcut) {
+    shortcut.quietTime = guardTime;
+    return shortcut;
+}
+
 void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
-    AddShortcut(button, keys).quietTime = guardTime;
+    Guarded(AddShortcut(button, keys));
+}
+
+void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
+    UI::HalcynFPEventHandler& handler = *frame.bottomBar->singleButtonHandler;
+    Guarded(AddShortcut(*frame.bottomBar->singleButton, keys)).onPressed.Connect(handler, [&handler] {
+        handler.onClick();
+    });
 }
 
 } // namespace Morvale::Halcyn::Scenes

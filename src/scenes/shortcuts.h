@@ -8,7 +8,8 @@ class LayoutRect;
 
 namespace Morvale::Halcyn::UI {
 class HalcynButton;
-}
+class HalcynFloatingPanel;
+} // namespace Morvale::Halcyn::UI
 
 namespace Morvale::Halcyn::Scenes {
 
@@ -26,13 +27,27 @@ inline constexpr ShortcutKeys numberedKeys[]{{Key::Digit1, "KEY_BONUS_1", PadBut
                                              {Key::Digit4, "KEY_BONUS_4", PadButton::LeftShoulder, "PAD_BONUS_4"},
                                              {Key::Digit5, "KEY_BONUS_5", PadButton::RightShoulder, "PAD_BONUS_5"}};
 
+/// Play, ready, replay and OK.
+inline constexpr ShortcutKeys confirmKeys{Key::Return, "key_enter", PadButton::South, "PAD_CONFIRM"};
+
 /// Its hint straddles the button's lower edge. The caller connects `onPressed`.
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys);
+
+/// Moves the hint of a shortcut on that button inside it, against one end: `Anchor::left` or `Anchor::right`.
+void PutHintInside(LayoutRect& button, Vec2 end);
 
 /// Clicks a standard button, with its sound. The hint stands inside the button's right end.
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
 
-/// The same for a choice that costs something, on a key that the player may still be hammering from the run.
+/// Has it wait until its key has been left alone for a moment: for a choice that costs something, or that comes just
+/// after another on the same key, since the player may still be hammering it.
+UI::Shortcut& Guarded(UI::Shortcut& shortcut);
+
+/// Both together.
 void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
+
+/// Presses the single button in a frame's bottom edge, guarded: popups come one after the other, and the key that
+/// closed one must not close the next.
+void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys = confirmKeys);
 
 } // namespace Morvale::Halcyn::Scenes
