@@ -4,10 +4,18 @@
 #include "platform/notifications.h"
 
 namespace Morvale::Halcyn::App {
+namespace {
+
+double Seconds(Platform::Desktop::FramePacer::Clock::time_point moment) {
+    return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
+} // namespace
 
 MainLoop::MainLoop(Platform::Desktop::Window& window, Runtime& runtime, FrameRunner runFrame)
     : window(window), runtime(runtime),
-      runFrame(runFrame ? std::move(runFrame) : [&runtime](float seconds) { runtime.Frame(seconds); }),
+      runFrame(runFrame ? std::move(runFrame)
+                        : [&runtime](float seconds, double place) { runtime.Frame(seconds, place); }),
       pacer(Time::framesPerSecond, mostFramesPerPicture) {}
 
 void MainLoop::Run() {
@@ -31,14 +39,18 @@ bool MainLoop::Turn() {
     if (wasPaused || runtime.Paused()) {
         // The time in the background is no time of the game's; polling the window has slept through it.
         pacer.Restart();
-        frames = 1;
+        frames = pacer.FramesAt(Platform::Desktop::FramePacer::Clock::now()); // the one that a restart leaves due
     }
     lastFrames = 0;
-    if (runtime.Paused())
+    if (runtime.Paused()) {
         runtime.Services().notifications->Update();
-    else
+    } else {
+        // The pacer's places, moved onto the line of the game's own clock.
+        const double toClock =
+            runtime.Services().clock->Monotonic() - Seconds(Platform::Desktop::FramePacer::Clock::now());
         for (; lastFrames < frames && !runtime.QuitRequested(); ++lastFrames)
-            runFrame(1.0f / Time::framesPerSecond);
+            runFrame(1.0f / Time::framesPerSecond, Seconds(pacer.FramePlace(lastFrames)) + toClock);
+    }
 
     renderer.DrawFrame();
     window.Present();

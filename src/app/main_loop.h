@@ -9,14 +9,15 @@ namespace Morvale::Halcyn::App {
 
 /// The game in its window. Before each picture it runs as many logic frames of exactly 1/60 s as the real time since
 /// the last picture covers, then draws once, so that every clock of the game keeps step with the others and with
-/// real time however slowly the pictures come.
+/// real time however slowly the pictures come. Each frame is given its own place on the real time line, though all of
+/// them are computed at once.
 class MainLoop {
 public:
     /// Down to ten pictures a second the game keeps its pace; below, it slows as a whole.
     static constexpr int mostFramesPerPicture = 6;
 
-    /// Runs one logic frame of that many seconds.
-    using FrameRunner = std::function<void(float seconds)>;
+    /// Runs one logic frame of that many seconds, which ends at `place` on the line of `Time::Realtime`.
+    using FrameRunner = std::function<void(float seconds, double place)>;
 
     /// Without a runner, a frame is the runtime's own.
     MainLoop(Platform::Desktop::Window& window, Runtime& runtime, FrameRunner runFrame = {});

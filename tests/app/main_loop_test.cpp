@@ -13,7 +13,7 @@ TEST_F(MainLoopTest, RunsFixedFramesAndCapsThoseOfAPictureAfterAStall) {
     Play("veteran\nuntil MainMenu");
     Platform::Desktop::Window window({.size = {320, 180}, .offscreen = true});
     std::vector<float> frames;
-    App::MainLoop loop(window, Driver().GetRuntime(), [&](float seconds) {
+    App::MainLoop loop(window, Driver().GetRuntime(), [&](float seconds, double) {
         frames.push_back(seconds);
         Driver().Step(seconds);
     });

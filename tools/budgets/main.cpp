@@ -147,7 +147,7 @@ void Pace() {
     Platform::Desktop::Window window({.size = {1280, 720}, .offscreen = true});
     double gameSeconds = 0;
     bool timeStood = false;
-    App::MainLoop loop(window, driver.GetRuntime(), [&](float seconds) {
+    App::MainLoop loop(window, driver.GetRuntime(), [&](float seconds, double) {
         driver.Step(seconds);
         timeStood = timeStood || Time::Scale() == 0;
         if (Time::Scale() > 0)

@@ -34,7 +34,11 @@ Driver::~Driver() {
 
 void Driver::Start() {
     device.clock->Relaunch();
+    if (options.realTime)
+        device.clock->FollowRealTime();
     Platform::Services services = device.Open(*options.dataFolder, options.seed);
+    if (options.realTime)
+        services.audioOutput = Platform::AudioOutput::SoundCard;
     Settings settings = App::ReadSettings(services, options.settingsFile);
     application.emplace(std::move(services), std::move(settings), options.screenSize);
     Frames(1);
@@ -88,7 +92,7 @@ Json Driver::State() {
     return state;
 }
 
-void Driver::Step(double seconds) {
+void Driver::Step(double seconds, std::optional<double> place) {
     if (GetRuntime().QuitRequested())
         throw CommandError("the game has quit");
     if (pacedByNetwork)
@@ -99,7 +103,8 @@ void Driver::Step(double seconds) {
 
     beforeFrame();
     const auto start = std::chrono::steady_clock::now();
-    GetRuntime().Frame(static_cast<float>(seconds));
+    // On the simulated clock, a frame ends where the clock has just been moved to.
+    GetRuntime().Frame(static_cast<float>(seconds), device.clock->FollowsRealTime() ? place : std::nullopt);
     onDraw();
     afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }

@@ -20,6 +20,9 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     IVec2 screenSize{1280, 720};
     std::int64_t unixNow = SimulatedDevice::defaultNow;
+    /// The game's own clock follows the wall's, and sound goes to the sound card, as in a real window; whoever runs
+    /// the frames then paces them.
+    bool realTime = false;
 };
 
 /// Runs the real application on a simulated device, by text commands. The commands themselves are added by the
@@ -41,8 +44,9 @@ public:
 
     void Frames(int count);
     void Seconds(double seconds);
-    /// One frame that covers that much real time, as after a stall.
-    void Step(double seconds);
+    /// One frame that covers that much real time, as after a stall. In real time, it ends at `place` on the game's
+    /// clock, if given.
+    void Step(double seconds, std::optional<double> place = std::nullopt);
     /// Runs frames until the condition holds. False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 

@@ -9,7 +9,7 @@
 namespace Morvale::Halcyn::Drive {
 
 Platform::UtcTime SimulatedClock::UtcNow() const {
-    return Platform::UtcTime(std::chrono::milliseconds(std::llround((unixAtStart + elapsed) * 1000)));
+    return Platform::UtcTime(std::chrono::milliseconds(std::llround((unixAtStart + Monotonic()) * 1000)));
 }
 
 Platform::Services SimulatedDevice::Open(const std::filesystem::path& dataFolder, std::uint64_t seed) const {

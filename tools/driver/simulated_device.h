@@ -9,11 +9,15 @@
 
 namespace Morvale::Halcyn::Drive {
 
-/// Stands still until it is moved. Its time zone is the machine's.
+/// Stands still until it is moved, unless it follows real time. Its time zone is the machine's.
 class SimulatedClock final : public Platform::Desktop::SystemClock {
 public:
-    double Monotonic() const override { return elapsed; }
+    double Monotonic() const override { return followsRealTime ? SystemClock::Monotonic() : elapsed; }
     Platform::UtcTime UtcNow() const override;
+
+    /// From then on it runs as a real device's clock does, and `Advance` moves nothing.
+    void FollowRealTime() { followsRealTime = true; }
+    bool FollowsRealTime() const { return followsRealTime; }
 
     void Advance(double seconds) { elapsed += seconds; }
     /// Sets the calendar clock forward or back, as a player could; no time passes.
@@ -24,6 +28,7 @@ public:
 private:
     double elapsed = 0;
     double unixAtStart = 0;
+    bool followsRealTime = false;
 };
 
 class RecordingVibrator final : public Platform::Vibrator {

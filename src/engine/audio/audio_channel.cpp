@@ -1,5 +1,6 @@
 #include "engine/audio/audio_channel.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -16,21 +17,20 @@ constexpr double longestResidentClip = 10; // seconds
 constexpr std::int64_t chunkFrames = 8192;
 constexpr std::size_t queuedChunks = 8;
 
-// A sound card reports its place in steps of some 20 ms, so only a wider gap that lasts is drift.
-constexpr double toleratedDrift = 0.045;
-constexpr int toleratedFramesAstray = 6;
+// The device's clock and the source's place are read together, so a stream in step reads within a millisecond of
+// its cue; a wider gap that lasts is a real one.
+constexpr double toleratedStray = 0.004;
+constexpr double strayPatience = 0.25;
+// Between reading the device's clock and starting the source, the mixer may have taken a step.
+constexpr double startTolerance = 0.001;
 
 } // namespace
 
-AudioChannel::AudioChannel(AudioDevice& device, const AudioClip& clip, double startSeconds)
-    : clip(clip), streamed(clip.Length() > longestResidentClip) {
+AudioChannel::AudioChannel(AudioDevice& device, const AudioClip& clip)
+    : device(device), clip(clip), streamed(clip.Length() > longestResidentClip) {
     alGenSources(1, &source);
-    if (!source)
-        return;
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    if (!streamed)
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
-    Seek(startSeconds);
+    if (source)
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
 AudioChannel::~AudioChannel() {
@@ -38,54 +38,99 @@ AudioChannel::~AudioChannel() {
         return;
     alDeleteSources(1, &source);
     for (const Chunk& chunk : queue)
-        alDeleteBuffers(1, &chunk.buffer);
+        if (chunk.owned)
+            alDeleteBuffers(1, &chunk.buffer);
 }
 
-void AudioChannel::Apply(const Controls& controls) {
+void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
     if (!source)
         return;
     alSourcef(source, AL_GAIN, controls.gain);
     alSourcef(source, AL_PITCH, controls.pitch);
-    if (streamed)
-        Feed(controls.loop);
-    else
-        alSourcei(source, AL_LOOPING, controls.loop);
-
     const int state = Property(AL_SOURCE_STATE);
+    if (controls.loop != loop) {
+        loop = controls.loop;
+        // A clip in memory that begins to loop with its lead-in still queued would repeat the silence too.
+        if (!streamed && state == AL_PLAYING && queue.front().owned)
+            Start(cue);
+        else if (!streamed)
+            alSourcei(source, AL_LOOPING, loop);
+    }
+
     if (controls.paused && state == AL_PLAYING)
         alSourcePause(source);
     else if (!controls.paused && (state == AL_INITIAL || state == AL_PAUSED))
-        alSourcePlay(source);
+        Start(cue);
+    else if (streamed)
+        Feed();
 }
 
-void AudioChannel::Follow(double seconds) {
+bool AudioChannel::Follow(const Cue& cue) {
     if (!source || !streamed || queue.empty())
-        return;
-    if (Property(AL_SOURCE_STATE) == AL_STOPPED) {
-        if (nextFrame < clip.FrameCount()) // it ran dry
-            Seek(seconds);
-        return;
+        return false;
+    const int state = Property(AL_SOURCE_STATE);
+    if (state == AL_STOPPED && (loop || nextFrame < clip.FrameCount())) { // it ran dry
+        Start(cue);
+        return true;
     }
-    const double heard = static_cast<double>(queue.front().firstFrame + Property(AL_SAMPLE_OFFSET)) / clip.SampleRate();
-    const bool astray = std::abs(std::remainder(heard - seconds, clip.Length())) > toleratedDrift;
-    framesAstray = astray ? framesAstray + 1 : 0;
-    if (framesAstray > toleratedFramesAstray)
-        Seek(seconds);
+    if (state != AL_PLAYING)
+        return false;
+    const auto [heard, clock] = Heard();
+    if (std::abs(std::remainder(heard - cue.At(clock), clip.Length())) <= toleratedStray) {
+        straySince.reset();
+        return false;
+    }
+    if (!straySince)
+        straySince = cue.place;
+    if (cue.place - *straySince < strayPatience)
+        return false;
+    Start(cue);
+    return true;
 }
 
-void AudioChannel::Seek(double seconds) {
-    nextFrame = std::llround(seconds * clip.SampleRate());
-    framesAstray = 0;
-    if (!streamed) {
-        alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(nextFrame));
-        return;
+void AudioChannel::Start(const Cue& cue) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const double clock = device.Clock();
+        if (!Place(cue, clock))
+            return;
+        alSourcePlay(source);
+        const auto [heard, heardClock] = Heard();
+        // Until the mixer takes its next step, the first sample waits at the clock read above.
+        const bool mixerStill = std::abs(heardClock - clock) < 1e-6;
+        if (mixerStill || std::abs(std::remainder(heard - cue.At(heardClock), clip.Length())) <= startTolerance)
+            break;
     }
+    straySince.reset();
+}
+
+bool AudioChannel::Place(const Cue& cue, double clock) {
     alSourceStop(source);
     DropChunks(static_cast<int>(queue.size()));
     alSourceRewind(source);
+    alSourcei(source, AL_BUFFER, 0);
+
+    double seconds = cue.At(clock);
+    if (loop)
+        seconds -= std::floor(seconds / clip.Length()) * clip.Length();
+    else if (seconds >= clip.Length())
+        return false; // over before it could be heard
+    const std::int64_t frame = std::min<std::int64_t>(std::llround(seconds * clip.SampleRate()), clip.FrameCount() - 1);
+    if (frame < 0)
+        Queue({AudioDevice::Silence(clip, -frame), frame, true});
+
+    alSourcei(source, AL_LOOPING, !streamed && loop);
+    if (streamed) {
+        nextFrame = std::max<std::int64_t>(frame, 0);
+        Feed();
+    } else {
+        Queue({device.BufferOf(clip), 0, false});
+        if (frame > 0)
+            alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+    }
+    return true;
 }
 
-void AudioChannel::Feed(bool loop) {
+void AudioChannel::Feed() {
     // A stream that stopped since `Follow` keeps its chunks, so that the next `Follow` sees that it ran dry.
     if (Property(AL_SOURCE_STATE) == AL_STOPPED)
         return;
@@ -96,20 +141,34 @@ void AudioChannel::Feed(bool loop) {
         const auto samples = clip.ReadFrames(nextFrame, chunkFrames);
         if (samples.empty())
             return;
-        Chunk& chunk = queue.emplace_back(Chunk{0, nextFrame});
-        alGenBuffers(1, &chunk.buffer);
-        AudioDevice::Fill(chunk.buffer, clip, samples);
-        alSourceQueueBuffers(source, 1, &chunk.buffer);
+        unsigned buffer = 0;
+        alGenBuffers(1, &buffer);
+        AudioDevice::Fill(buffer, clip, samples);
+        Queue({buffer, nextFrame, true});
         nextFrame += std::ssize(samples) / clip.Channels();
     }
 }
 
+void AudioChannel::Queue(Chunk chunk) {
+    alSourceQueueBuffers(source, 1, &chunk.buffer);
+    queue.push_back(chunk);
+}
+
 void AudioChannel::DropChunks(int count) {
-    for (; count > 0; --count) {
+    for (; count > 0 && !queue.empty(); --count) {
         alSourceUnqueueBuffers(source, 1, &queue.front().buffer);
-        alDeleteBuffers(1, &queue.front().buffer);
+        if (queue.front().owned)
+            alDeleteBuffers(1, &queue.front().buffer);
         queue.pop_front();
     }
+}
+
+std::pair<double, double> AudioChannel::Heard() const {
+    // The offset counts from the first buffer still queued, played or not.
+    double reading[2] = {0, 0};
+    alGetSourcedvSOFT(source, AL_SEC_OFFSET_CLOCK_SOFT, reading);
+    const double first = queue.empty() ? 0 : static_cast<double>(queue.front().firstFrame) / clip.SampleRate();
+    return {first + reading[0], reading[1]};
 }
 
 int AudioChannel::Property(int name) const {

@@ -92,6 +92,18 @@ void AudioDevice::SetSuspended(bool suspended) {
     (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(static_cast<ALCdevice*>(device));
 }
 
+double AudioDevice::Clock() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(static_cast<ALCdevice*>(device), ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
+double AudioDevice::Latency() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(static_cast<ALCdevice*>(device), ALC_DEVICE_LATENCY_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     const auto [entry, isNew] = buffers.try_emplace(&clip);
     if (isNew) {
@@ -104,6 +116,13 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
 void AudioDevice::Fill(unsigned buffer, const AudioClip& clip, std::span<const std::int16_t> samples) {
     alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), clip.SampleRate());
+}
+
+unsigned AudioDevice::Silence(const AudioClip& clip, std::int64_t frames) {
+    unsigned buffer = 0;
+    alGenBuffers(1, &buffer);
+    Fill(buffer, clip, std::vector<std::int16_t>(static_cast<std::size_t>(frames * clip.Channels())));
+    return buffer;
 }
 
 } // namespace Engine

@@ -27,9 +27,17 @@ public:
     /// Holds all sound where it is.
     void SetSuspended(bool suspended);
 
+    /// Seconds of sound mixed since the device opened. It moves in steps of one update of the mixer, some 20 ms for a
+    /// sound card.
+    double Clock() const;
+    /// How long a sample takes from being mixed to being heard, as the device reports it.
+    double Latency() const;
+
     /// The buffer that holds the whole clip, filled on first use.
     unsigned BufferOf(const AudioClip& clip);
     static void Fill(unsigned buffer, const AudioClip& clip, std::span<const std::int16_t> samples);
+    /// A new buffer of that many frames of silence, in the clip's format; the caller deletes it.
+    static unsigned Silence(const AudioClip& clip, std::int64_t frames);
 
 private:
     static std::unique_ptr<AudioDevice> Open(void* device, const int* attributes);

@@ -5,6 +5,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 
+#include <thread>
+
 namespace Engine {
 
 namespace {
@@ -47,10 +49,18 @@ AudioSystem::AudioSystem() {
         return;
 
     device = AudioDevice::OpenSoundCard();
-    if (device)
-        runtime.onPause.Connect(*this, [this](bool paused) { device->SetSuspended(paused); });
-    else
+    if (!device) {
         Log::Message("No sound card: the game runs silent.");
+        return;
+    }
+    Calibrate();
+    runtime.onPause.Connect(*this, [this](bool paused) {
+        device->SetSuspended(paused);
+        if (!paused) {
+            timeline.Forget();
+            Calibrate();
+        }
+    });
 }
 
 std::shared_ptr<Voice> AudioSystem::Add(AudioSource& source, AudioClip& clip) {
@@ -74,6 +84,8 @@ void AudioSystem::StartRecording() {
         throw std::logic_error("What a sound card plays cannot be recorded");
     if (!device)
         device = AudioDevice::OpenLoopback();
+    // It mixes each frame's time at the start of the next, from the place of the frame before.
+    timeline.Fix(Time::Place(), device->Clock());
     recording.emplace();
     UpdateChannels();
 }
@@ -84,6 +96,7 @@ std::vector<std::int16_t> AudioSystem::FinishRecording() {
     for (const auto& voice : voices)
         voice->channel.reset();
     device.reset();
+    timeline.Forget();
     return std::exchange(recording, std::nullopt)->samples;
 }
 
@@ -91,14 +104,15 @@ void AudioSystem::BeginFrame() {
     const double seconds = Time::UnscaledDelta();
     if (recording)
         Record(seconds);
+    ObserveDevice();
 
     // A voice begun earlier in this very frame was not there for the time that the frame covers.
     std::erase_if(voices, [seconds](const auto& voice) {
         return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
     });
     for (const auto& voice : voices)
-        if (voice->channel)
-            voice->channel->Follow(voice->time);
+        if (voice->channel && voice->channel->Follow(CueOf(*voice)))
+            ++corrections;
 }
 
 void AudioSystem::Record(double seconds) {
@@ -112,13 +126,37 @@ void AudioSystem::Record(double seconds) {
 void AudioSystem::UpdateChannels() {
     if (!device)
         return;
+    ObserveDevice();
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
         if (!voice->channel)
-            voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip, voice->time);
-        voice->channel->Apply({GainOf(*voice), PitchOf(*voice), voice->Loops(), voice->paused});
+            voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip);
+        voice->channel->Apply({GainOf(*voice), PitchOf(*voice), voice->Loops(), voice->paused}, CueOf(*voice));
     }
+}
+
+void AudioSystem::Calibrate() {
+    constexpr double patience = 0.1; // seconds; a mixer steps every 20 ms or so
+    const double first = device->Clock();
+    for (const double start = Time::Realtime(); Time::Realtime() - start < patience;) {
+        const double clock = device->Clock();
+        timeline.Observe(Time::Realtime(), clock);
+        if (clock != first)
+            return;
+        std::this_thread::yield();
+    }
+}
+
+void AudioSystem::ObserveDevice() {
+    if (device) {
+        const double clock = device->Clock();
+        timeline.Observe(Time::Realtime(), clock);
+    }
+}
+
+Cue AudioSystem::CueOf(const Voice& voice) const {
+    return {voice.time, timeline.ClockAt(Time::Place()), PitchOf(voice), Time::Place()};
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/device_timeline.h"
 
 #include <optional>
 
@@ -22,7 +23,9 @@ struct Voice {
 };
 
 /// Moves the voices on at the start of each frame and hands their settings to the device at its end. Without a sound
-/// card no device is open, and no sample is read, except during a recording.
+/// card no device is open, and no sample is read, except during a recording. A voice's time belongs to the frame's
+/// place on the real time line, not to the moment at which the frame is computed; the device is told where each clip
+/// must be by the moment it mixes it, so that what is heard keeps step with the frames at any picture rate.
 class AudioSystem final : public Tracked {
 public:
     static AudioSystem& Instance();
@@ -40,6 +43,11 @@ public:
     /// Interleaved stereo at `AudioDevice::sampleRate`.
     std::vector<std::int16_t> FinishRecording();
 
+    /// The open device, if any.
+    const AudioDevice* Device() const { return device.get(); }
+    /// How often a stream strayed and was moved back into place since start-up.
+    int Corrections() const { return corrections; }
+
 private:
     struct Recording {
         std::vector<std::int16_t> samples;
@@ -49,10 +57,16 @@ private:
     void BeginFrame();
     void Record(double seconds);
     void UpdateChannels();
+    /// Reads the device's clock until its mixer takes a step, when the clock lags the time the least.
+    void Calibrate();
+    void ObserveDevice();
+    Cue CueOf(const Voice& voice) const;
 
     std::unique_ptr<AudioDevice> device; ///< before the voices, whose channels need it to the end
     std::vector<std::shared_ptr<Voice>> voices;
     std::optional<Recording> recording;
+    DeviceTimeline timeline;
+    int corrections = 0;
 };
 
 } // namespace Engine

@@ -55,9 +55,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-void Runtime::Frame(float seconds) {
+void Runtime::Frame(float seconds, std::optional<double> place) {
     Lifecycle& lifecycle = Lifecycle::Instance();
-    Time::Advance(seconds);
+    Time::Advance(seconds, place ? *place : Time::Realtime());
     for (const Platform::LogEntry& entry : Global<LogInbox>().Take())
         Guarded([&] { onLog(entry); });
     SceneManager::Instance().ServeRequests();

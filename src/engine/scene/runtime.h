@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <array>
+#include <optional>
 #include <typeinfo>
 
 namespace Engine {
@@ -26,8 +27,9 @@ public:
 
     static Runtime& Current();
 
-    /// Runs one frame that covers that many real seconds.
-    void Frame(float seconds);
+    /// Runs one frame that covers that many real seconds, up to `place` on the line of `Time::Realtime`; without
+    /// one, up to the moment at which it runs.
+    void Frame(float seconds, std::optional<double> place = std::nullopt);
 
     /// Has a system stepped in every frame from now on. A system is a `Global` that calls this in its constructor.
     void AddStep(Phase phase, std::function<void()> step);

@@ -12,6 +12,7 @@ struct Clocks {
     float unscaledDelta = 0;
     double elapsed = 0;
     double unscaledElapsed = 0;
+    double place = 0;
     std::int64_t frameCount = 0;
 };
 
@@ -49,12 +50,17 @@ double Realtime() {
     return Services().clock->Monotonic();
 }
 
+double Place() {
+    return Global<Clocks>().place;
+}
+
 Platform::UtcTime UtcNow() {
     return Services().clock->UtcNow();
 }
 
-void Advance(float realSeconds) {
+void Advance(float realSeconds, double place) {
     auto& clocks = Global<Clocks>();
+    clocks.place = place;
     clocks.unscaledDelta = realSeconds;
     clocks.delta = std::min(realSeconds, maximumDelta) * clocks.scale;
     clocks.elapsed += clocks.delta;

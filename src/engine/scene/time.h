@@ -29,9 +29,13 @@ std::int64_t FrameCount();
 
 /// Wall-clock seconds since launch, read now.
 double Realtime();
+/// Where this frame stands on the line of `Realtime`: the moment at which the time that it covers ends. A frame is
+/// often computed later than that, with others before a picture; what must keep time with the wall, such as sound,
+/// keeps it against this place.
+double Place();
 Platform::UtcTime UtcNow();
 
 /// Begins a frame; only the `Runtime` calls it.
-void Advance(float realSeconds);
+void Advance(float realSeconds, double place);
 
 } // namespace Engine::Time

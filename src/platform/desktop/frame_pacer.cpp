@@ -25,13 +25,13 @@ int FramePacer::WaitForFrames() {
 int FramePacer::FramesAt(Clock::time_point now) {
     const auto due = (now - covered) / period;
     if (due <= 0)
-        return 0;
+        return handedOut = 0;
     if (due > mostFrames) {
         covered = now; // a stall: what lies beyond the most frames is dropped, not made up later
-        return mostFrames;
+        return handedOut = mostFrames;
     }
     covered += due * period;
-    return static_cast<int>(due);
+    return handedOut = static_cast<int>(due);
 }
 
 } // namespace Platform::Desktop

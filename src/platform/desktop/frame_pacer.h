@@ -21,6 +21,10 @@ public:
     int FramesAt(Clock::time_point now);
     Clock::time_point NextDue() const { return covered + period; }
 
+    /// Where the frame of that index among those last handed out stands on the real time line: the moment at which
+    /// the time that it covers ends. Whatever time a stall dropped lies before the first of them.
+    Clock::time_point FramePlace(int index) const { return covered - (handedOut - 1 - index) * period; }
+
     /// Forgets the time since the last picture, as after a pause: the next picture covers one frame.
     void Restart() { Restart(Clock::now()); }
     void Restart(Clock::time_point now) { covered = now - period; }
@@ -32,6 +36,7 @@ private:
     Clock::duration period;
     int mostFrames;
     Clock::time_point covered; ///< how far the frames handed out reach
+    int handedOut = 0;         ///< by the last call
 };
 
 } // namespace Platform::Desktop
