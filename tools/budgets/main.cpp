@@ -1,4 +1,5 @@
 #include "app/main_loop.h"
+#include "budgets/beat.h"
 #include "budgets/measures.h"
 #include "driver/commands.h"
 #include "engine/render/splash_screen.h"
@@ -180,6 +181,7 @@ const std::map<std::string, void (*)()> subjects{
     {"loads", SceneLoads},
     {"growth", Growth},
     {"pace", Pace},
+    {"beat", Beat},
 };
 
 } // namespace

@@ -83,8 +83,8 @@ void PrintRow(std::string_view what, Cost measured, std::optional<double> budget
           budget ? Verdict(measured.wall, *budget) : "");
 }
 
-void PrintRow(std::string_view what, double measured, double budget, std::string_view unit) {
-    Print(what, Amount(budget, unit), Amount(measured, unit), "", Verdict(measured, budget));
+void PrintRow(std::string_view what, double measured, double budget, std::string_view unit, std::string_view beside) {
+    Print(what, Amount(budget, unit), Amount(measured, unit), beside, Verdict(measured, budget));
 }
 
 void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside) {

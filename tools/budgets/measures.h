@@ -34,7 +34,8 @@ double PeakResidentMemory();
 // Rows of a Markdown table.
 void PrintHeading();
 void PrintRow(std::string_view what, Cost measured, std::optional<double> budget);
-void PrintRow(std::string_view what, double measured, double budget, std::string_view unit);
+void PrintRow(std::string_view what, double measured, double budget, std::string_view unit,
+              std::string_view beside = "");
 /// A ratio that must stay within `tolerance` of its budget, with a figure beside it in the next cell.
 void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside);
 

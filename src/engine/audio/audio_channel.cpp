@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -18,8 +19,12 @@ constexpr std::int64_t chunkFrames = 8192;
 constexpr std::size_t queuedChunks = 8;
 
 // The device's clock and the source's place are read together, so a stream in step reads within a millisecond of
-// its cue; a wider gap that lasts is a real one.
-constexpr double toleratedStray = 0.004;
+// its cue. A small gap, as a pitch on the move leaves, is closed by playing a little faster or slower, by a hundredth
+// at most, which no one hears; a wide one that lasts is closed by a jump.
+constexpr double unheededStray = 0.0015;
+constexpr double strayPerSecondOfTrim = 1;
+constexpr double mostTrim = 0.01;
+constexpr double toleratedStray = 0.01;
 constexpr double strayPatience = 0.25;
 // Between reading the device's clock and starting the source, the mixer may have taken a step.
 constexpr double startTolerance = 0.001;
@@ -46,7 +51,7 @@ void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
     if (!source)
         return;
     alSourcef(source, AL_GAIN, controls.gain);
-    alSourcef(source, AL_PITCH, controls.pitch);
+    alSourcef(source, AL_PITCH, controls.pitch * static_cast<float>(1 + trim));
     const int state = Property(AL_SOURCE_STATE);
     if (controls.loop != loop) {
         loop = controls.loop;
@@ -59,33 +64,36 @@ void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
 
     if (controls.paused && state == AL_PLAYING)
         alSourcePause(source);
-    else if (!controls.paused && (state == AL_INITIAL || state == AL_PAUSED))
+    else if (!controls.paused && (state == AL_INITIAL || state == AL_PAUSED) && (cue.current || !streamed))
         Start(cue);
     else if (streamed)
         Feed();
 }
 
-bool AudioChannel::Follow(const Cue& cue) {
+std::optional<double> AudioChannel::Follow(const Cue& cue, bool afterDrop) {
     if (!source || !streamed || queue.empty())
-        return false;
+        return std::nullopt;
     const int state = Property(AL_SOURCE_STATE);
     if (state == AL_STOPPED && (loop || nextFrame < clip.FrameCount())) { // it ran dry
+        const double heard = static_cast<double>(nextFrame) / clip.SampleRate();
         Start(cue);
-        return true;
+        return heard - cue.At(device.Clock());
     }
     if (state != AL_PLAYING)
-        return false;
+        return std::nullopt;
     const auto [heard, clock] = Heard();
-    if (std::abs(std::remainder(heard - cue.At(clock), clip.Length())) <= toleratedStray) {
+    const double stray = std::remainder(heard - cue.At(clock), clip.Length());
+    trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -mostTrim, mostTrim);
+    if (std::abs(stray) <= toleratedStray) {
         straySince.reset();
-        return false;
+        return std::nullopt;
     }
     if (!straySince)
         straySince = cue.place;
-    if (cue.place - *straySince < strayPatience)
-        return false;
+    if (!afterDrop && cue.place - *straySince < strayPatience)
+        return std::nullopt;
     Start(cue);
-    return true;
+    return stray;
 }
 
 void AudioChannel::Start(const Cue& cue) {
@@ -101,6 +109,7 @@ void AudioChannel::Start(const Cue& cue) {
             break;
     }
     straySince.reset();
+    trim = 0;
 }
 
 bool AudioChannel::Place(const Cue& cue, double clock) {

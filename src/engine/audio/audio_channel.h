@@ -15,6 +15,9 @@ struct Cue {
     double clock;
     float pitch;
     double place; ///< the frame's, on the game's clock
+    /// The frame runs at its own time, not as one of those that catch up before a picture. Only then can it be known
+    /// that no stall will follow whose time the game drops.
+    bool current;
 
     double At(double deviceClock) const { return seconds + (deviceClock - clock) * pitch; }
 };
@@ -22,7 +25,8 @@ struct Cue {
 /// One clip sounding on a device. A short clip plays from memory; a long one is streamed from its file. Either is
 /// started, and resumed, where its cue says it is at the moment the device mixes its first sample: some way in, or
 /// after a silent lead-in, so that it sounds in step with the frame that started it however late that frame was
-/// computed. A stream that strays from its cue for a while is moved back into place.
+/// computed. A stream waits for a current frame, since it would have to jump if the time of a stall that follows its
+/// start were dropped, as after a frame that loads a scene. A stream that strays from its cue is moved back.
 class AudioChannel {
 public:
     struct Controls {
@@ -39,9 +43,11 @@ public:
 
     /// Every frame, with where the clip should be now: it also keeps a stream fed.
     void Apply(const Controls& controls, const Cue& cue);
-    /// Every frame. A stream more than some milliseconds from its cue for a quarter of a second, as after a stall
-    /// whose time the game dropped, is moved back in one jump; true when it was.
-    bool Follow(const Cue& cue);
+    /// Every frame. A stream a little away from its cue plays a little faster or slower until it is back; one more
+    /// than some milliseconds away for a quarter of a second is moved back in one jump: then, the seconds by which it
+    /// was ahead of its cue. Just after the game dropped the time of a stall, it is moved back at once, while the
+    /// picture too stands still.
+    std::optional<double> Follow(const Cue& cue, bool afterDrop);
 
 private:
     struct Chunk {
@@ -70,6 +76,7 @@ private:
     std::deque<Chunk> queue;
     std::int64_t nextFrame = 0;       ///< to be read into a stream
     std::optional<double> straySince; ///< the place at which the stream was first found astray
+    double trim = 0;                  ///< on the pitch, to close a small gap
 };
 
 } // namespace Engine

@@ -105,14 +105,24 @@ void AudioSystem::BeginFrame() {
     if (recording)
         Record(seconds);
     ObserveDevice();
+    // Its place lies further from the last frame's than its time covers: the time between was dropped.
+    constexpr double roundingOfPlaces = 0.001;
+    const bool afterDrop = Time::Place() - lastPlace > seconds + roundingOfPlaces;
+    lastPlace = Time::Place();
 
     // A voice begun earlier in this very frame was not there for the time that the frame covers.
     std::erase_if(voices, [seconds](const auto& voice) {
         return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
     });
-    for (const auto& voice : voices)
-        if (voice->channel && voice->channel->Follow(CueOf(*voice)))
+    for (const auto& voice : voices) {
+        if (!voice->channel)
+            continue;
+        if (const auto stray = voice->channel->Follow(CueOf(*voice), afterDrop)) {
             ++corrections;
+            Log::Message("{} was {:.1f} ms {} its clock, and was moved back", voice->clip->Name(),
+                         std::abs(*stray) * 1000, *stray > 0 ? "ahead of" : "behind");
+        }
+    }
 }
 
 void AudioSystem::Record(double seconds) {
@@ -127,12 +137,19 @@ void AudioSystem::UpdateChannels() {
     if (!device)
         return;
     ObserveDevice();
+    // A pitch set now reaches what the device mixes next, which lies that far from the frame's place: a pitch on the
+    // move is handed over where it will stand by then, or the clip would drift from its count for as long as it moves.
+    const double ahead = timeline.PlaceOf(device->Clock()) - Time::Place();
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
         if (!voice->channel)
             voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip);
-        voice->channel->Apply({GainOf(*voice), PitchOf(*voice), voice->Loops(), voice->paused}, CueOf(*voice));
+        const float pitch = PitchOf(*voice);
+        const double slope = voice->lastPitch > 0 ? (pitch - voice->lastPitch) / Time::UnscaledDelta() : 0;
+        voice->lastPitch = pitch;
+        const float heardPitch = std::max(lowestPitch, static_cast<float>(pitch + slope * ahead));
+        voice->channel->Apply({GainOf(*voice), heardPitch, voice->Loops(), voice->paused}, CueOf(*voice));
     }
 }
 
@@ -156,7 +173,10 @@ void AudioSystem::ObserveDevice() {
 }
 
 Cue AudioSystem::CueOf(const Voice& voice) const {
-    return {voice.time, timeline.ClockAt(Time::Place()), PitchOf(voice), Time::Place()};
+    // A frame that catches up stands at least a frame behind the time; allow for some work before it.
+    constexpr double latestCurrent = 1.5 / Time::framesPerSecond;
+    return {voice.time, timeline.ClockAt(Time::Place()), PitchOf(voice), Time::Place(),
+            Time::Realtime() - Time::Place() < latestCurrent};
 }
 
 } // namespace Engine

@@ -17,6 +17,7 @@ struct Voice {
     bool paused = false;
     double time = 0; ///< seconds into the clip
     std::int64_t startFrame = 0;
+    float lastPitch = 0; ///< handed to the device in the frame before; 0 before the first
     std::unique_ptr<AudioChannel> channel;
 
     bool Loops() const { return mayLoop && source->loop; }
@@ -66,6 +67,7 @@ private:
     std::vector<std::shared_ptr<Voice>> voices;
     std::optional<Recording> recording;
     DeviceTimeline timeline;
+    double lastPlace = 0;
     int corrections = 0;
 };
 

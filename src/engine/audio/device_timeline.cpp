@@ -6,8 +6,10 @@ namespace Engine {
 
 namespace {
 
-// Seconds a second by which the estimate may move later: 200 parts in a million, more than any sound card strays.
-constexpr double drift = 2e-4;
+// Seconds a second by which the estimate may move later: 100 parts in a million, as much as a poor sound card strays.
+// The faster it moves, the further it wanders from the truth between the readings that show it, which are rarer on a
+// busy machine.
+constexpr double drift = 1e-4;
 
 } // namespace
 

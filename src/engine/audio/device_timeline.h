@@ -19,6 +19,8 @@ public:
 
     /// What the device's clock reads, or will read, at that place on the game's clock.
     double ClockAt(double place) const { return place - origin; }
+    /// The place on the game's clock at which the device's clock reads that.
+    double PlaceOf(double deviceClock) const { return origin + deviceClock; }
 
 private:
     double origin = 0; ///< the place at which the device's clock read 0

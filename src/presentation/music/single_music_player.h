@@ -33,6 +33,10 @@ public:
     void Unsubscribe(const Tracked& owner);
 
     const Ref<MusicClip>& CurrentMusic() const { return currentMusic; }
+    /// The frame in which the current clip began.
+    std::int64_t StartFrame() const { return startFrame; }
+    /// Music seconds since the last beat: the clock stands that far past it.
+    double TimeSinceLastBeat() const { return timeSinceLastBeat; }
     bool IsPlaying() const { return static_cast<bool>(currentMusic); }
     bool Paused() const { return paused; }
 
