@@ -42,14 +42,14 @@ TEST_F(TutorialTest, TheHintsNameAControllerOnceOneIsConnected) {
 }
 
 TEST_F(TutorialTest, FlyingThroughACubeRepeatsTheStageWithItsOwnDemonstration) {
-    FlyToStage(5);
+    FlyToStage(3);
     const int& repeats = Count(Event::OnTutoEnemyThrough);
     Play("key down Left\nseconds 14");
     EXPECT_GE(repeats, 1);
     Play(R"(expect /texts has "Short taps line the ship up with a lane.")");
-    EXPECT_EQ(Tutorial::Stage(), 5);
+    EXPECT_EQ(Tutorial::Stage(), 3);
     Play("key up Left");
-    FlyToStage(6);
+    FlyToStage(4);
 }
 
 TEST_F(TutorialTest, ARealChallengeSavedEarlierIsNotMarked) {
