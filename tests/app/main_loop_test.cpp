@@ -11,11 +11,15 @@ using MainLoopTest = GameTest;
 
 TEST_F(MainLoopTest, RunsFixedFramesAndCapsThoseOfAPictureAfterAStall) {
     Play("veteran\nuntil MainMenu");
+    Driver().Device().clock->FollowRealTime(); // as the game's own clock
     Platform::Desktop::Window window({.size = {320, 180}, .offscreen = true});
     std::vector<float> frames;
-    App::MainLoop loop(window, Driver().GetRuntime(), [&](float seconds, double) {
+    std::vector<double> places;
+    App::MainLoop loop(window, Driver().GetRuntime(), [&](float seconds, double place) {
         frames.push_back(seconds);
-        Driver().Step(seconds);
+        places.push_back(place);
+        Driver().Step(seconds, place);
+        EXPECT_DOUBLE_EQ(Time::Place(), place);
     });
 
     ASSERT_TRUE(loop.Turn());
@@ -24,6 +28,12 @@ TEST_F(MainLoopTest, RunsFixedFramesAndCapsThoseOfAPictureAfterAStall) {
     ASSERT_TRUE(loop.Turn());
     EXPECT_EQ(loop.LastFrames(), App::MainLoop::mostFramesPerPicture);
     EXPECT_TRUE(std::ranges::all_of(frames, [](float seconds) { return seconds == 1.0f / Time::framesPerSecond; }));
+
+    // The places of the frames of one picture lie a frame apart on the game's clock, the dropped time before them.
+    ASSERT_EQ(places.size(), 7u);
+    for (std::size_t frame = 2; frame < places.size(); ++frame)
+        EXPECT_NEAR(places[frame] - places[frame - 1], 1.0 / Time::framesPerSecond, 1e-6);
+    EXPECT_GT(places[1] - places[0], 0.3);
 
     Driver().GetRuntime().RequestQuit();
     EXPECT_FALSE(loop.Turn());

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/device_timeline.h"
 #include "engine/audio/wav_writer.h"
 #include "support/engine_test.h"
 
@@ -101,6 +102,157 @@ TEST_F(Audio, AStreamIsJoinedWhereItStandsWrapsAndRecoversFromRunningDry) {
                     Seconds(0.5);
                 }),
                 5500, 5);
+}
+
+/// A channel on a device that mixes on demand, fed frame by frame as the audio system feeds it, with a cue that a test
+/// can put out of step. The device's clock serves as the real time line.
+class Channel : public Audio {
+protected:
+    static constexpr double frame = 1.0 / Time::framesPerSecond;
+
+    void Open(AudioClip& clip) {
+        channel.reset();
+        device.reset();
+        device = AudioDevice::OpenLoopback();
+        channel.emplace(*device, clip);
+        heard.clear();
+        jumps.clear();
+    }
+    Cue CueNow(bool current = true) const {
+        const double now = device->Clock();
+        return {clipSeconds, now - behind, 1, now, current};
+    }
+    /// One frame: the check, the settings, then the mix of the frame's time. What was mixed is kept.
+    void Frame(bool afterDrop = false, bool current = true) {
+        if (const auto stray = channel->Follow(CueNow(current), afterDrop))
+            jumps.push_back(*stray);
+        channel->Apply({1, 1, false, false}, CueNow(current));
+        const std::size_t mixed = heard.size();
+        heard.resize(heard.size() + static_cast<std::size_t>(std::llround(frame * rate)) * AudioDevice::channelCount);
+        device->Mix(std::span(heard).subspan(mixed));
+        clipSeconds += frame;
+    }
+    /// The place in a `Ramp` of the sample heard that many seconds after the first `Frame`, in milliseconds. The
+    /// device's limiter holds every sample back by the same short while.
+    double HeardAt(double seconds) const {
+        const auto sample = std::llround((seconds + device->Latency()) * rate) * AudioDevice::channelCount;
+        return heard.at(static_cast<std::size_t>(sample)) / rampPerMillisecond;
+    }
+
+    static constexpr double rampPerMillisecond = 2;
+    /// A sample tells the place it was taken from.
+    AudioClip& Ramp(double seconds) {
+        return MakeClip("ramp" + std::to_string(seconds), seconds,
+                        [](double at) { return at * 1000 * rampPerMillisecond; });
+    }
+
+    std::unique_ptr<AudioDevice> device;
+    std::optional<AudioChannel> channel;
+    double clipSeconds = 0; ///< where the game counts the clip to be
+    double behind = 0;      ///< how long before the moment it is computed each frame's place lies
+    std::vector<std::int16_t> heard;
+    std::vector<double> jumps;
+};
+
+TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedFromMemoryOrStreamed) {
+    struct Case {
+        double clipLength;
+        double cueSeconds; ///< negative when the frame that starts it stands ahead of the mixer
+        double behind;     ///< as for frames that catch up before a picture
+    };
+    for (const auto [clipLength, cueSeconds, late] :
+         {Case{2, -0.1, 0}, Case{2, 0, 0}, Case{2, 0.5, 0}, Case{2, 0, 0.05}, Case{12, -0.1, 0}, Case{12, 0.5, 0},
+          Case{12, 3, 0}, Case{12, 0, 0.05}}) {
+        Open(Ramp(clipLength));
+        clipSeconds = cueSeconds;
+        behind = late;
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        for (const double at : {0.05, 0.15, 0.45}) {
+            const double expected = std::max(0.0, cueSeconds + late + at) * 1000;
+            EXPECT_NEAR(HeardAt(at), expected, 1)
+                << clipLength << " s clip cued at " << cueSeconds << ", " << late << " behind; heard at " << at;
+        }
+        EXPECT_TRUE(jumps.empty());
+    }
+}
+
+TEST_F(Channel, AStreamWaitsForACurrentFrameAndStartsWhereItsClipHasGotToBy) {
+    Open(Ramp(12));
+    for (int i = 0; i < 6; ++i) // frames that catch up before a picture, one of them loading a scene
+        Frame(false, false);
+    EXPECT_EQ(HeardAt(0.09), 0);
+    Frame();
+    Frame();
+    EXPECT_NEAR(HeardAt(0.11), 110, 1) << "in step with the count, not from the clip's start";
+}
+
+TEST_F(Channel, AStreamOutOfStepIsMovedBackAfterAQuarterSecondOrAtOnceAfterADrop) {
+    Open(Ramp(12));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    clipSeconds -= 0.05; // the game dropped the time of a stall, and its clock stands behind what is heard
+    for (int i = 0; i < 12; ++i)
+        Frame();
+    EXPECT_TRUE(jumps.empty()) << "a jump may wait for the gap to show that it lasts";
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_NEAR(jumps[0], 0.05, 0.004) << "less what playing faster closed meanwhile";
+    EXPECT_NEAR(HeardAt(47.5 * frame), (47.5 * frame - 0.05) * 1000, 1);
+
+    clipSeconds -= 0.03;
+    Frame(true);
+    ASSERT_EQ(jumps.size(), 2u) << "after a drop, at once";
+    EXPECT_NEAR(jumps[1], 0.03, 0.002);
+    EXPECT_NEAR(HeardAt(48.5 * frame), (48.5 * frame - 0.08) * 1000, 1);
+}
+
+TEST_F(Channel, ASmallGapIsClosedByPlayingSlowerWithoutAJump) {
+    Open(Ramp(12));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    clipSeconds -= 0.006;
+    for (int i = 0; i < 120; ++i)
+        Frame();
+    EXPECT_TRUE(jumps.empty());
+    const double end = 150 * frame;
+    EXPECT_NEAR(HeardAt(end - frame), (end - frame - 0.006) * 1000, 2) << "back within a couple of milliseconds";
+    std::vector<double> steps;
+    for (double at = frame; at < end - frame; at += frame)
+        steps.push_back(HeardAt(at) - HeardAt(at - frame));
+    EXPECT_LT(std::ranges::max(steps), frame * 1000 + 1) << "no jump forward";
+    EXPECT_GT(std::ranges::min(steps), frame * 1000 * 0.98 - 1) << "nor back";
+}
+
+TEST(DeviceTimelineTest, LaysAClockThatMovesInStepsOnTheTimeLine) {
+    constexpr double update = 1024.0 / 44100;
+    struct Case {
+        const char* device;
+        double rate; ///< device seconds a second
+    };
+    for (const auto [name, rate] : {Case{"true", 1}, Case{"slow", 1 - 5e-5}, Case{"fast", 1 + 5e-5}}) {
+        DeviceTimeline timeline;
+        constexpr double origin = 3.25;
+        double worst = 0;
+        // Read at times of no relation to the mixer's steps, as the frames read it.
+        for (double now = origin + 0.01; now < origin + 120; now += 0.0173) {
+            const double clock = std::floor((now - origin) * rate / update) * update;
+            timeline.Observe(now, clock);
+            if (now > origin + 1)
+                worst = std::max(worst, std::abs(timeline.ClockAt(now) - (now - origin) * rate));
+        }
+        EXPECT_LT(worst, 0.002) << name;
+    }
+
+    DeviceTimeline timeline;
+    timeline.Observe(10, 1);
+    timeline.Forget();
+    timeline.Observe(20, 1); // suspended for ten seconds
+    EXPECT_DOUBLE_EQ(timeline.ClockAt(20), 1);
+    timeline.Fix(5, 0);
+    timeline.Observe(30, 1);
+    EXPECT_DOUBLE_EQ(timeline.ClockAt(6), 1) << "a device mixed on demand stands where it is told";
 }
 
 TEST_F(Audio, ADamagedFileIsAnAssetError) {

@@ -49,6 +49,21 @@ TEST(FramePacerTest, AStallIsDroppedBeyondTheMostFramesAndNotMadeUpLater) {
     EXPECT_EQ(pacer.NextDue(), start + 2s + 2 * (Clock::duration(1s) / 60));
 }
 
+TEST(FramePacerTest, EachFrameHasItsPlaceAFrameApartAndTheDroppedTimeLiesBeforeThem) {
+    const Clock::time_point start{};
+    const Clock::duration period = Clock::duration(1s) / 60;
+    FramePacer pacer(60, 6);
+    pacer.Restart(start);
+    ASSERT_EQ(pacer.FramesAt(start + 61ms), 4);
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_EQ(pacer.FramePlace(frame), start + frame * period) << "the first was due at the restart";
+    EXPECT_LE(start + 61ms - pacer.FramePlace(3), period) << "the last stands less than a frame behind the time";
+
+    ASSERT_EQ(pacer.FramesAt(start + 2s), 6);
+    EXPECT_EQ(pacer.FramePlace(5), start + 2s);
+    EXPECT_EQ(pacer.FramePlace(0), start + 2s - 5 * period);
+}
+
 TEST(FramePacerTest, ARestartForgetsTheTimeInTheBackground) {
     const Clock::time_point start{};
     FramePacer pacer(60, 6);

@@ -38,6 +38,7 @@ struct Track {
     double beatSeconds;
     std::int64_t startFrame;
     std::vector<std::pair<int, double>> beats; ///< the beat's number since the start, its place
+    double end = INFINITY;                     ///< where another clip, or none, took over
 };
 
 /// Readings of the device's clock against the game's, which lay the recording on the game's clock.
@@ -141,11 +142,13 @@ private:
         const auto& player = MusicPlayer::Player();
         const bool steady = player.TimeScale() == 1 && lastScale == 1;
         lastScale = player.TimeScale();
-        if (!player.CurrentMusic()) {
+        if (current && (!player.CurrentMusic() || current->startFrame != player.StartFrame())) {
+            current->end = place;
             current = nullptr;
-            return;
         }
-        if (!current || current->startFrame != player.StartFrame()) {
+        if (!player.CurrentMusic())
+            return;
+        if (!current) {
             const Presentation::MusicClip& music = *player.CurrentMusic();
             const std::string name = music.clip->Name();
             current = &tracks.emplace_back(Track{name,
@@ -193,8 +196,9 @@ std::vector<HeardBeat> HeardBeats(const Track& track, const Recording& recording
         throw std::runtime_error("the recording and the music differ in rate");
     std::vector<HeardBeat> heard;
     for (const auto& [number, place] : track.beats) {
-        // A clip whose start waited for the game to catch up was never heard from its very first sample.
-        if (number == 0)
+        // A clip whose start waited for the game to catch up was never heard from its very first sample; one that
+        // stopped was not heard to the end of the stretch.
+        if (number == 0 || place + length > track.end)
             continue;
         const auto first = std::max<std::int64_t>(std::llround((number * track.beatSeconds - before) * rate), 0);
         const auto frames = clip.ReadFrames(first, std::llround(length * rate));
