@@ -154,7 +154,7 @@ protected:
     std::vector<double> jumps;
 };
 
-TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedFromMemoryOrStreamed) {
+TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedButAShortSoundFromItsBeginning) {
     struct Case {
         double clipLength;
         double cueSeconds; ///< negative when the frame that starts it stands ahead of the mixer
@@ -168,8 +168,9 @@ TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedFromMemoryOrStreamed) {
         behind = late;
         for (int i = 0; i < 30; ++i)
             Frame();
+        const bool streamed = clipLength > 10;
         for (const double at : {0.05, 0.15, 0.45}) {
-            const double expected = std::max(0.0, cueSeconds + late + at) * 1000;
+            const double expected = std::max(0.0, cueSeconds + (streamed ? late : 0) + at) * 1000;
             EXPECT_NEAR(HeardAt(at), expected, 1)
                 << clipLength << " s clip cued at " << cueSeconds << ", " << late << " behind; heard at " << at;
         }

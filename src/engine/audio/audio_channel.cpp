@@ -119,6 +119,10 @@ bool AudioChannel::Place(const Cue& cue, double clock) {
     alSourcei(source, AL_BUFFER, 0);
 
     double seconds = cue.At(clock);
+    // A short sound whose frame was computed late starts from its beginning all the same, most of a click being in its
+    // first few milliseconds; one whose frame stands ahead of the mixer waits for it.
+    if (!streamed && !loop)
+        seconds = std::min(seconds, cue.seconds);
     if (loop)
         seconds -= std::floor(seconds / clip.Length()) * clip.Length();
     else if (seconds >= clip.Length())
@@ -178,6 +182,10 @@ std::pair<double, double> AudioChannel::Heard() const {
     alGetSourcedvSOFT(source, AL_SEC_OFFSET_CLOCK_SOFT, reading);
     const double first = queue.empty() ? 0 : static_cast<double>(queue.front().firstFrame) / clip.SampleRate();
     return {first + reading[0], reading[1]};
+}
+
+bool AudioChannel::Sounding() const {
+    return source && Property(AL_SOURCE_STATE) == AL_PLAYING;
 }
 
 int AudioChannel::Property(int name) const {

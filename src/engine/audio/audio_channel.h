@@ -25,8 +25,9 @@ struct Cue {
 /// One clip sounding on a device. A short clip plays from memory; a long one is streamed from its file. Either is
 /// started, and resumed, where its cue says it is at the moment the device mixes its first sample: some way in, or
 /// after a silent lead-in, so that it sounds in step with the frame that started it however late that frame was
-/// computed. A stream waits for a current frame, since it would have to jump if the time of a stall that follows its
-/// start were dropped, as after a frame that loads a scene. A stream that strays from its cue is moved back.
+/// computed; but a short sound that does not loop never loses its beginning. A stream waits for a current frame, since
+/// it would have to jump if the time of a stall that follows its start were dropped, as after a frame that loads a
+/// scene. A stream that strays from its cue is moved back.
 class AudioChannel {
 public:
     struct Controls {
@@ -43,6 +44,9 @@ public:
 
     /// Every frame, with where the clip should be now: it also keeps a stream fed.
     void Apply(const Controls& controls, const Cue& cue);
+    /// Not paused, and not at its end.
+    bool Sounding() const;
+
     /// Every frame. A stream a little away from its cue plays a little faster or slower until it is back; one more
     /// than some milliseconds away for a quarter of a second is moved back in one jump: then, the seconds by which it
     /// was ahead of its cue. Just after the game dropped the time of a stall, it is moved back at once, while the

@@ -95,6 +95,7 @@ std::vector<std::int16_t> AudioSystem::FinishRecording() {
         return {};
     for (const auto& voice : voices)
         voice->channel.reset();
+    endingChannels.clear();
     device.reset();
     timeline.Forget();
     return std::exchange(recording, std::nullopt)->samples;
@@ -110,9 +111,15 @@ void AudioSystem::BeginFrame() {
     const bool afterDrop = Time::Place() - lastPlace > seconds + roundingOfPlaces;
     lastPlace = Time::Place();
 
-    // A voice begun earlier in this very frame was not there for the time that the frame covers.
-    std::erase_if(voices, [seconds](const auto& voice) {
-        return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
+    // A voice begun earlier in this very frame was not there for the time that the frame covers. A short sound that
+    // began late may still be heard when its count is over, and is let finish.
+    std::erase_if(endingChannels, [](const auto& channel) { return !channel->Sounding(); });
+    std::erase_if(voices, [this, seconds](const auto& voice) {
+        if (Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds))
+            return false;
+        if (voice->channel && voice->source && voice->channel->Sounding())
+            endingChannels.push_back(std::move(voice->channel));
+        return true;
     });
     for (const auto& voice : voices) {
         if (!voice->channel)

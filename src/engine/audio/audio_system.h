@@ -65,6 +65,7 @@ private:
 
     std::unique_ptr<AudioDevice> device; ///< before the voices, whose channels need it to the end
     std::vector<std::shared_ptr<Voice>> voices;
+    std::vector<std::unique_ptr<AudioChannel>> endingChannels; ///< of voices over before they were all heard
     std::optional<Recording> recording;
     DeviceTimeline timeline;
     double lastPlace = 0;
