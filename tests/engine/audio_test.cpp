@@ -186,6 +186,12 @@ TEST_F(Channel, AStreamWaitsForACurrentFrameAndStartsWhereItsClipHasGotToBy) {
     Frame();
     Frame();
     EXPECT_NEAR(HeardAt(0.11), 110, 1) << "in step with the count, not from the clip's start";
+
+    Open(Ramp(12));
+    clipSeconds = 0;
+    for (int i = 0; i < 40; ++i) // a machine that never catches up
+        Frame(false, false);
+    EXPECT_NEAR(HeardAt(0.6), 600, 1) << "it does not wait for ever";
 }
 
 TEST_F(Channel, AStreamOutOfStepIsMovedBackAfterAQuarterSecondOrAtOnceAfterADrop) {

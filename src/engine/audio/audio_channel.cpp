@@ -26,6 +26,8 @@ constexpr double strayPerSecondOfTrim = 1;
 constexpr double mostTrim = 0.01;
 constexpr double toleratedStray = 0.01;
 constexpr double strayPatience = 0.25;
+// A stream waits this long at most for a frame that runs at its own time, on a machine too slow to give it one.
+constexpr double longestWait = 0.5;
 // Between reading the device's clock and starting the source, the mixer may have taken a step.
 constexpr double startTolerance = 0.001;
 
@@ -62,9 +64,12 @@ void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
             alSourcei(source, AL_LOOPING, loop);
     }
 
+    const bool due = !controls.paused && (state == AL_INITIAL || state == AL_PAUSED);
+    if (due && streamed && !cue.current && !waitingSince)
+        waitingSince = cue.place;
     if (controls.paused && state == AL_PLAYING)
         alSourcePause(source);
-    else if (!controls.paused && (state == AL_INITIAL || state == AL_PAUSED) && (cue.current || !streamed))
+    else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait))
         Start(cue);
     else if (streamed)
         Feed();
@@ -109,6 +114,7 @@ void AudioChannel::Start(const Cue& cue) {
             break;
     }
     straySince.reset();
+    waitingSince.reset();
     trim = 0;
 }
 

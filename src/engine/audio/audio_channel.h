@@ -78,9 +78,10 @@ private:
     bool streamed;
     bool loop = false;
     std::deque<Chunk> queue;
-    std::int64_t nextFrame = 0;       ///< to be read into a stream
-    std::optional<double> straySince; ///< the place at which the stream was first found astray
-    double trim = 0;                  ///< on the pitch, to close a small gap
+    std::int64_t nextFrame = 0;         ///< to be read into a stream
+    std::optional<double> straySince;   ///< the place at which the stream was first found astray
+    double trim = 0;                    ///< on the pitch, to close a small gap
+    std::optional<double> waitingSince; ///< the place of the first frame at which a stream could have started
 };
 
 } // namespace Engine
