@@ -189,7 +189,7 @@ struct HeardBeat {
 
 /// A track's beats as they were heard: each that could be found in the recording.
 std::vector<HeardBeat> HeardBeats(const Track& track, const Recording& recording, const Timeline& timeline) {
-    constexpr double before = 0.005, length = 0.09, reach = 0.12; // seconds
+    constexpr double before = 0.005, length = 0.15, reach = 0.12; // seconds
     const int rate = recording.rate;
     const AudioClip clip(track.file);
     if (clip.SampleRate() != rate)
@@ -216,7 +216,23 @@ std::vector<HeardBeat> HeardBeats(const Track& track, const Recording& recording
             heard.push_back({number, heardAt, heardAt - place});
         }
     }
-    return heard;
+    // A stretch matched where an interface sound covered it may land a little off, alone among its neighbours, which
+    // agree with each other; a jump moves all the beats that follow.
+    const auto agree = [](const HeardBeat& one, const HeardBeat& other) {
+        return std::abs(one.offset - other.offset) <= jumpSeconds;
+    };
+    std::vector<HeardBeat> trusted;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const bool misplaced =
+            i + 1 < heard.size() && !agree(heard[i], heard[i + 1]) &&
+            (i > 0 ? agree(heard[i - 1], heard[i + 1]) : i + 2 < heard.size() && agree(heard[i + 1], heard[i + 2]));
+        if (misplaced)
+            fmt::print(stderr, "  {}: beat {} was found {:+.1f} ms off its neighbours, and is left out\n", track.name,
+                       heard[i].number, (heard[i].offset - heard[i + 1].offset) * 1000);
+        else
+            trusted.push_back(heard[i]);
+    }
+    return trusted;
 }
 
 } // namespace
