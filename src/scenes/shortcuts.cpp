@@ -26,8 +26,8 @@ Object& AddHint(Object& button, std::string name) {
 
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
     auto& shortcut = button.Add<UI::Shortcut>();
-    shortcut.key = keys.key;
-    shortcut.padButton = keys.padButton;
+    shortcut.keys = {keys.key};
+    shortcut.padButtons = {keys.padButton};
     button.Add<UI::DeviceHint>(AddHint(button, keys.keyName), AddHint(button, keys.padName));
     return shortcut;
 }
