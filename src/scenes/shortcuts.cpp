@@ -65,6 +65,18 @@ void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     Guarded(AddShortcut(button, keys));
 }
 
+void AddShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
+    UI::HalcynFPEventHandler& handler = *frame.bottomBar->singleButtonHandler;
+    AddShortcut(*frame.bottomBar->singleButton, keys).onPressed.Connect(handler, [&handler] { handler.onClick(); });
+}
+
+UI::Shortcut& AddBackKey(Object& target) {
+    auto& shortcut = target.Add<UI::Shortcut>();
+    shortcut.keys = {Key::Escape};
+    shortcut.padButtons = {PadButton::Back};
+    return shortcut;
+}
+
 void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
     UI::HalcynFPEventHandler& handler = *frame.bottomBar->singleButtonHandler;
     Guarded(AddShortcut(*frame.bottomBar->singleButton, keys)).onPressed.Connect(handler, [&handler] {

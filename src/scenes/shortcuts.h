@@ -30,6 +30,9 @@ inline constexpr ShortcutKeys numberedKeys[]{{Key::Digit1, "KEY_BONUS_1", PadBut
 /// Play, ready, replay and OK.
 inline constexpr ShortcutKeys confirmKeys{Key::Return, "key_enter", PadButton::South, "PAD_CONFIRM"};
 
+/// Back, for that object: a panel, or the button that the key stands for. It shows no hint.
+UI::Shortcut& AddBackKey(Object& target);
+
 /// Its hint straddles the button's lower edge. The caller connects `onPressed`.
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys);
 
@@ -46,8 +49,10 @@ UI::Shortcut& Guarded(UI::Shortcut& shortcut);
 /// Both together.
 void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
 
-/// Presses the single button in a frame's bottom edge, guarded: popups come one after the other, and the key that
-/// closed one must not close the next.
+/// Presses the single button in a frame's bottom edge.
+void AddShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys = confirmKeys);
+
+/// The same, guarded: popups come one after the other, and the key that closed one must not close the next.
 void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys = confirmKeys);
 
 } // namespace Morvale::Halcyn::Scenes
