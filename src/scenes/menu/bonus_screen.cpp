@@ -164,7 +164,8 @@ void BuildBonusScreen(MenuScene& menu) {
     auto& state = screen.Add<BonusMenu>();
     state.ftueHighlightToUnlock = "bonusMenuVisited";
     Plate(screen, "Scrim", {}, Palette::night.WithAlpha(0.72f)).GetRect().Stretch({-Canvas::referenceSize.x, 0});
-    Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    auto& back = Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    AddBackKey(back.GetObject()).onPressed.Connect(state, [&state] { state.OnBackKey(); });
     AddHelpButton(*screen.GetObject().FindDescendant("Header"), state);
 
     auto& column = Column(screen, "Content", Space::l, Anchor::center).Stretch({0, 0, Size::topBar, Space::m});
