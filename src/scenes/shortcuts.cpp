@@ -77,11 +77,4 @@ UI::Shortcut& AddBackKey(Object& target) {
     return shortcut;
 }
 
-void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
-    UI::HalcynFPEventHandler& handler = *frame.bottomBar->singleButtonHandler;
-    Guarded(AddShortcut(*frame.bottomBar->singleButton, keys)).onPressed.Connect(handler, [&handler] {
-        handler.onClick();
-    });
-}
-
 } // namespace Morvale::Halcyn::Scenes

@@ -109,7 +109,7 @@ void BuildDescriptionPanel(Scene& scene) {
     auto panel = Modal<BonusDescriptionPanel>(scene, "BonusDescriptionPanel", {},
                                               {.size = {680, 0}, .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}}});
     panel.frame.onClickButton1.Connect(panel.state, &BonusDescriptionPanel::TryClose);
-    AddGuardedShortcut(panel.frame);
+    AddShortcut(panel.frame);
     auto& row = Row(panel.body, "Content", Space::l, Anchor::left, {0, Space::s});
     panel.state.bonusImage = AddRect(row, "Emblem").Sized(Vec2(168)).Add<Image>().Decorative();
 
@@ -145,7 +145,7 @@ void BuildUnlockedPopup(Scene& scene) {
                                             .intro = intro});
     BonusUnlockedPopup& popup = panel.state;
     panel.frame.onClickButton1.Connect(popup, &BonusUnlockedPopup::OnClickOK);
-    AddGuardedShortcut(panel.frame);
+    AddShortcut(panel.frame);
     panel.animator.OnEvent("Emblem").Connect(popup, &BonusUnlockedPopup::PlayUnlockedItemSound);
 
     auto& emblem = AddRect(panel.body, "Emblem").Sized(Vec2(gaugeSize));
