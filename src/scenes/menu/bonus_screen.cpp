@@ -131,12 +131,13 @@ void BuildDescriptionPanel(Scene& scene) {
 }
 
 void BuildUnlockedPopup(Scene& scene) {
-    constexpr float emblemTime = 0.25f;
+    // Over in 0.64 s, before the next press of a player who presses every 0.8 s: a press during it only skips it.
+    constexpr float emblemTime = 0.1f;
     AnimationClip intro;
     Reveal(intro, "Emblem", emblemTime, Entrance::Pop).Event(emblemTime, "Emblem");
-    Reveal(intro, "BonusName", 0.5f);
-    Reveal(intro, "Description", 0.65f);
-    Reveal(intro, "Hint", 0.8f, Entrance::Fade);
+    Reveal(intro, "BonusName", 0.2f);
+    Reveal(intro, "Description", 0.28f);
+    Reveal(intro, "Hint", 0.36f, Entrance::Fade);
     auto panel = Modal<BonusUnlockedPopup>(scene, "BonusUnlockedPopup", "BONUS_UNLOCKED_TITLE",
                                            {.size = {580, 0},
                                             .heading = Heading::Plate,
