@@ -26,8 +26,8 @@ Object& AddHint(Object& button, std::string name) {
 
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys) {
     auto& shortcut = button.Add<UI::Shortcut>();
-    shortcut.key = keys.key;
-    shortcut.padButton = keys.padButton;
+    shortcut.keys = {keys.key};
+    shortcut.padButtons = {keys.padButton};
     button.Add<UI::DeviceHint>(AddHint(button, keys.keyName), AddHint(button, keys.padName));
     return shortcut;
 }
@@ -65,11 +65,16 @@ void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys) {
     Guarded(AddShortcut(button, keys));
 }
 
-void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
+void AddShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys) {
     UI::HalcynFPEventHandler& handler = *frame.bottomBar->singleButtonHandler;
-    Guarded(AddShortcut(*frame.bottomBar->singleButton, keys)).onPressed.Connect(handler, [&handler] {
-        handler.onClick();
-    });
+    AddShortcut(*frame.bottomBar->singleButton, keys).onPressed.Connect(handler, [&handler] { handler.onClick(); });
+}
+
+UI::Shortcut& AddBackKey(Object& target) {
+    auto& shortcut = target.Add<UI::Shortcut>();
+    shortcut.keys = {Key::Escape};
+    shortcut.padButtons = {PadButton::Back};
+    return shortcut;
 }
 
 } // namespace Morvale::Halcyn::Scenes

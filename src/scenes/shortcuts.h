@@ -30,6 +30,9 @@ inline constexpr ShortcutKeys numberedKeys[]{{Key::Digit1, "KEY_BONUS_1", PadBut
 /// Play, ready, replay and OK.
 inline constexpr ShortcutKeys confirmKeys{Key::Return, "key_enter", PadButton::South, "PAD_CONFIRM"};
 
+/// Back, for that object: a panel, or the button that the key stands for. It shows no hint.
+UI::Shortcut& AddBackKey(Object& target);
+
 /// Its hint straddles the button's lower edge. The caller connects `onPressed`.
 UI::Shortcut& AddShortcut(LayoutRect& button, const ShortcutKeys& keys);
 
@@ -39,15 +42,15 @@ void PutHintInside(LayoutRect& button, Vec2 end);
 /// Clicks a standard button, with its sound. The hint stands inside the button's right end.
 UI::Shortcut& AddShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
 
-/// Has it wait until its key has been left alone for a moment: for a choice that costs something, or that comes just
-/// after another on the same key, since the player may still be hammering it.
+/// Has it wait until its key has been left alone for a moment: for a press that spends something (energy, currency, a
+/// run), since the player may still be hammering the key for what came before. Elsewhere every press counts.
 UI::Shortcut& Guarded(UI::Shortcut& shortcut);
 
 /// Both together.
 void AddGuardedShortcut(UI::HalcynButton& button, const ShortcutKeys& keys);
 
-/// Presses the single button in a frame's bottom edge, guarded: popups come one after the other, and the key that
-/// closed one must not close the next.
-void AddGuardedShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys = confirmKeys);
+/// Presses the single button in a frame's bottom edge. Popups come one after the other, and each takes the press that
+/// begins once it can be clicked; the key that closed one is still down when the next opens, and does not close it.
+void AddShortcut(UI::HalcynFloatingPanel& frame, const ShortcutKeys& keys = confirmKeys);
 
 } // namespace Morvale::Halcyn::Scenes

@@ -148,6 +148,23 @@ TEST_F(CanvasInput, WhatStopsThePointer) {
     }
 }
 
+TEST_F(CanvasInput, APanelIsReachableWhereverAPressWouldLandOnIt) {
+    auto& panel = Box({200, 100});
+    AddRect(panel, "Picture").Stretch().Add<Image>();
+    auto& cover = Box({100, 100});
+    Frames();
+    EXPECT_TRUE(Inspection::Reachable(panel.GetObject())) << "half of it is uncovered";
+    cover.Add<Image>();
+    EXPECT_TRUE(Inspection::Reachable(panel.GetObject())) << "half of it is still uncovered";
+    cover.Pin(Anchor::bottomLeft, {200, 100});
+    Frames();
+    EXPECT_FALSE(Inspection::Reachable(panel.GetObject()));
+    cover.GetObject().SetActive(false);
+    EXPECT_TRUE(Inspection::Reachable(panel.GetObject()));
+    panel.GetObject().SetActive(false);
+    EXPECT_FALSE(Inspection::Reachable(panel.GetObject()));
+}
+
 TEST_F(CanvasInput, DraggingAListTakesThePressFromItsRowThenCoastsAndStopsAtTheEnd) {
     auto& list = List();
     auto& row = list.content->GetObject().Child(1).Get<Listener>();

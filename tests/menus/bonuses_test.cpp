@@ -1,8 +1,10 @@
 #include "menus/spending_test.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/inspection.h"
 #include "menus/bonus_selector/bonus_slot.h"
 #include "menus/bonus_selector/draggable_bonus.h"
+#include "ui/dialogs/new_dialog_boxes.h"
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -98,6 +100,16 @@ TEST_F(BonusSelectorTest, BonusesAreDraggedInSwappedReplacedAndTakenOutAndEachSl
     EXPECT_EQ(Saved(), (std::array{Soft, Soft, Soft}));
     EXPECT_TRUE(InList("Magnet"));
     EXPECT_EQ(Coins(), 500 - Slot(1).price - Slot(2).price);
+}
+
+TEST_F(BonusSelectorTest, ReadyShowsTheKeysThatPressItAndTakesThemOnlyWhereItCouldBeClicked) {
+    Enter();
+    EXPECT_EQ(Inspection::Find("Ready/Keycap").size(), 1);
+    Play("expect /texts lacks \"A\"\naxis 0\nframes 2\nexpect /texts has \"A\"");
+    EXPECT_EQ(Inspection::Find("Ready/Keycap").size(), 1);
+    UI::NewDialogBoxes::ShowDialog("COMMON_OFF", UI::DialogType::YES_NO);
+    Play("frames 2\nkey press Return\nkey press Keypad Enter\nbutton down\nframes 2\nbutton up\nseconds 1");
+    Play("expect /states has \"BonusSelectorState\"\nkey press Escape\nframes 2\nbutton down\nuntil GameState 1");
 }
 
 TEST_F(BonusSelectorTest, ALockedBonusALockedSlotAndAnEmptyPurseAreRefusedForFree) {

@@ -7,6 +7,7 @@
 #include "menus/garage/garage_viewer.h"
 #include "menus/garage/light_regulator.h"
 #include "menus/garage/ui_ship_improvement.h"
+#include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/widgets/halcyn_button.h"
 
 namespace Morvale::Halcyn::Testing {
@@ -124,6 +125,17 @@ TEST_F(GarageTest, LeavingByTheBackKeyShowsTheSelectedShipAgain) {
     Open("Garage");
     Play("click Ships/Vesper\nkey press Escape\nuntil MainMenu");
     EXPECT_EQ(Viewer().ShipIndex(), 0);
+}
+
+TEST_F(GarageTest, UnderAMessageOrAQuestionTheBackKeyStaysInTheGarage) {
+    Open("Garage");
+    Play("seconds 1");
+    UI::NewDialogBoxes::ShowDialog("COMMON_OFF");
+    Play("frames 2\nkey press Escape\nbutton down Back\nframes 2\nbutton up Back\nseconds 1");
+    Play("expect /states [\"Garage\"]\nkey press Return\nframes 2");
+    UI::NewDialogBoxes::ShowDialog("COMMON_OFF", UI::DialogType::YES_NO);
+    Play("frames 2\nkey press Escape\nseconds 1\nexpect /states [\"Garage\"]\nexpect /buttons lacks \"No\"");
+    Play("key press Escape\nuntil MainMenu 2");
 }
 
 TEST_F(GarageTest, TheLightsFollowTheDifficultyAndTheShipLookedAt) {

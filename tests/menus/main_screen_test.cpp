@@ -171,16 +171,25 @@ TEST_F(MainMenuTest, BuyingTheLastObjectivePaysWhatThePopupShowsOnce) {
     EXPECT_EQ(Profile().playerLevel.Total(), 1);
 }
 
-TEST_F(MainMenuTest, TheKeyThatClosedOnePopupClosesNotTheNextWhileItIsHammered) {
+TEST_F(MainMenuTest, AKeyHeldFromOnePopupPressesNothingOnTheNextAndTheNextPressCounts) {
     Play("veteran");
     Profile().playerLevel[Easy] = 1;
     AllStats::Run()[Easy].levelReward.single = 1;
-    Play("until ChallengeComplete\nseconds 1\nkey press Return\nuntil BonusUnlockedPopup 1");
-    for (int press = 0; press < 10; ++press)
-        Play(press % 2 == 0 ? "key press Return\nseconds 0.2" : "button down\nbutton up\nseconds 0.2");
-    Play("expect /texts has \"MAGNET\"\nseconds 0.6\nbutton down\nbutton up\nuntil MainMenu 1");
+    Play("until ChallengeComplete\nseconds 0.3\nkey down Return\nuntil BonusUnlockedPopup 1\nseconds 1.5\nkey up "
+         "Return");
+    Play("frames 2\nexpect /texts has \"MAGNET\"\nbutton down\nuntil MainMenu 1\nseconds 1\nbutton up\nseconds 1");
+    EXPECT_EQ(CurrentState(), "MainMenu");
     EXPECT_EQ(Profile().BonusLevels[BonusType::Magnet].Value(), 0);
     EXPECT_EQ(Profile().playerLevel[Easy].Value(), 2);
+}
+
+TEST_F(MainMenuTest, APopupTakesAPressThatBeginsSoonAfterItAppears) {
+    OpenMenu();
+    for (const char* press : {"key press Return", "button down\nframes 3\nbutton up"}) {
+        Play(fmt::format("click Help\nuntil HelpPanel 1\nseconds 0.3\n{}\nframes 2", press));
+        EXPECT_EQ(CurrentState(), "MainMenu") << press;
+        Play("seconds 1");
+    }
 }
 
 TEST_F(MainMenuTest, RandomInputNeverBreaksTheMenuNorTrapsThePlayer) {

@@ -95,6 +95,23 @@ TEST_F(Connection, AnOutdatedGameOrAnUnavailableServerSaysSo) {
     ConnectWell();
 }
 
+TEST_F(Connection, TheBackKeyAtTheUpdateQuestionAnswersItAloneAndLeavesThePopupUnder) {
+    AddSetting("storeAddress", "https://store.example/halcyn");
+    server->Control({{"version", "9.0.0.0"}});
+    // A record on Normal to send makes the menu connect, while it announces that Normal is open.
+    Play("veteran\ndifficulty Normal\npatch /utilsStats/hasBeatenHighScore true\nuntil DifficulyUnlockedPanel 30");
+    AwaitText("NETWORK_MAJORUPDATE");
+    Play("seconds 1\nkey press Return\nseconds 1");
+    EXPECT_TRUE(Shows("NETWORK_MAJORUPDATE")) << "a question takes no Return";
+    Play("key press Escape\nseconds 1");
+    EXPECT_FALSE(Shows("NETWORK_MAJORUPDATE"));
+    EXPECT_TRUE(Shows("MAIN_MENU_NORMAL_UNLOCKED"));
+    EXPECT_EQ(Driver().State()["states"].back(), "DifficulyUnlockedPanel");
+    EXPECT_THAT(Driver().Device().shell->openedAddresses, ElementsAre());
+    Play("key press Escape\nseconds 1");
+    EXPECT_FALSE(Shows("MAIN_MENU_NORMAL_UNLOCKED"));
+}
+
 TEST_F(Connection, TheInternetCheckTellsADeadServerFromADeadConnection) {
     std::optional<TestServer> publicPage(std::in_place);
     AddSetting("internetCheckAddress", publicPage->Address());

@@ -4,6 +4,7 @@
 #include "engine/canvas/inspection.h"
 #include "engine/input/input.h"
 #include "scenes/audio.h"
+#include "scenes/shortcuts.h"
 #include "ui/dialogs/loading_canvas.h"
 #include "ui/dialogs/new_dialog_boxes.h"
 #include "ui/dialogs/quick_loading_handler.h"
@@ -106,6 +107,70 @@ TEST_F(PanelStateTest, AnAnimatedPopupIgnoresThenSkipsThenClosesAtEveryShowing) 
         popup.InvokeOnExit();
         Seconds(1);
     }
+}
+
+/// A message with an OK button that Return and A press, over which dialogs come.
+class NoticeTest : public PanelStateTest {
+protected:
+    NoticeTest() {
+        Compose([&] {
+            const auto panel = Theme::Modal<PlainPanel>(ActiveScene(), "Notice", "COMMON_ON",
+                                                        {.buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}}});
+            panel.frame.onClickButton1.Connect(panel.state, [this, &state = panel.state] {
+                answers.push_back("notice");
+                state.TryClose();
+            });
+            Scenes::AddShortcut(panel.frame);
+            notice = panel.state;
+        });
+        notice->InvokeOnEnter();
+        Seconds(0.5);
+    }
+
+    void PressReturn() {
+        Input::Post(Platform::KeyEvent{Key::Return, true});
+        Frames(3);
+        Input::Post(Platform::KeyEvent{Key::Return, false});
+        Frames();
+    }
+    NewDialogBoxes::Action Noting(std::string answer) {
+        return [this, answer] { answers.push_back(answer); };
+    }
+
+    Ref<PlainPanel> notice;
+    std::vector<std::string> answers;
+};
+
+TEST_F(NoticeTest, UnderADialogItHearsNoKeyNorAfterwards) {
+    NewDialogBoxes::ShowDialog("COMMON_OFF", DialogType::YES_NO, Noting("yes"), Noting("no"));
+    NewDialogBoxes::ShowDialog("COMMON_OFF", DialogType::OK, Noting("ok"));
+    Frames();
+    PressReturn();
+    PressEscape();
+    Frames(5);
+    EXPECT_THAT(answers, ElementsAre("no"));
+    EXPECT_FALSE(Fired(*notice, "Close"));
+
+    PressReturn();
+    Frames(5);
+    EXPECT_THAT(answers, ElementsAre("no", "ok"));
+    EXPECT_FALSE(Fired(*notice, "Close"));
+
+    PressEscape();
+    EXPECT_TRUE(Fired(*notice, "Close"));
+}
+
+TEST_F(NoticeTest, WhatItsKeyOpensDoesNotTakeTheSameKey) {
+    Compose([&] {
+        auto& frame = *notice->GetObject().FindInChildren<HalcynFloatingPanel>();
+        frame.onClickButton1.Connect(
+            *notice, [this] { NewDialogBoxes::ShowDialog("COMMON_OFF", DialogType::OK, Noting("ok")); });
+    });
+    PressReturn();
+    Frames(5);
+    EXPECT_THAT(answers, ElementsAre("notice"));
+    PressReturn();
+    EXPECT_THAT(answers, ElementsAre("notice", "ok"));
 }
 
 TEST_F(PanelStateTest, APopupGlitchesInAndItsButtonsAndClosingSound) {

@@ -33,6 +33,9 @@ std::optional<std::size_t> TakeIndex(std::string_view& path) {
     return index;
 }
 
+/// Where a press is tried, as fractions of a rectangle, the likeliest first.
+constexpr std::array samples{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+
 bool Refuses(const Ref<Component>& handler) {
     const auto* button = dynamic_cast<const Clickable*>(handler.Get());
     return button && !button->Interactable();
@@ -80,12 +83,27 @@ std::optional<Vec2> ClickPoint(Object& object) {
     const Rect shown = ContextOf(object).clip.Intersection(rect->WorldArea());
     if (shown.Empty())
         return std::nullopt;
-    constexpr std::array fractions{0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
-    for (const float y : fractions)
-        for (const float x : fractions)
+    for (const float y : samples)
+        for (const float x : samples)
             if (PointerRouter::PressHandlersFor(CanvasSystem::Instance().ObjectAt(shown.At({x, y}))) == wanted)
                 return shown.At({x, y});
     return std::nullopt;
+}
+
+bool Reachable(Object& object) {
+    if (!PointerRouter::PressHandlersFor(&object).empty())
+        return ClickPoint(object).has_value();
+    auto* rect = object.Find<LayoutRect>();
+    if (!rect || !object.ActiveInHierarchy())
+        return false;
+    const Rect shown = ContextOf(object).clip.Intersection(rect->WorldArea());
+    if (shown.Empty())
+        return false;
+    for (const float y : samples)
+        for (const float x : samples)
+            if (const Object* hit = CanvasSystem::Instance().ObjectAt(shown.At({x, y})); hit && hit->IsWithin(object))
+                return true;
+    return false;
 }
 
 std::vector<Object*> ReachableButtons() {

@@ -15,6 +15,10 @@ std::vector<Object*> Find(std::string_view path);
 /// part of. None when it is hidden, covered or not interactable.
 std::optional<Vec2> ClickPoint(Object& object);
 
+/// Whether a press could reach it now: for a button or a part of one, where `ClickPoint` finds a place; for anything
+/// else, such as a panel, where a press somewhere on it would land on it or on something inside it.
+bool Reachable(Object& object);
+
 /// Every `Clickable` that a click would reach, in drawing order.
 std::vector<Object*> ReachableButtons();
 

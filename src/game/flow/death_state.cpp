@@ -2,7 +2,6 @@
 
 #include "data/all_stats.h"
 #include "engine/canvas/rich_text.h"
-#include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "framework/localization/localized_text.h"
 #include "online/ads/ads_player.h"
@@ -70,8 +69,6 @@ void DeathState::OnStateUpdate() {
     }
     countdown = std::max(countdown - Time::UnscaledDelta(), 0.0f);
     ShowCountdown();
-    if (Input::BackPressed() && UI::NewDialogBoxes::CurrentID() < 0)
-        OnClickMainMenu();
 }
 
 void DeathState::ShowCountdown() {

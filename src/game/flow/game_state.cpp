@@ -1,7 +1,6 @@
 #include "game/flow/game_state.h"
 
 #include "data/all_stats.h"
-#include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "game/bonuses/bonus_values.h"
 #include "presentation/effects/halcyn_effects.h"
@@ -11,14 +10,6 @@
 namespace Morvale::Halcyn::Game {
 
 using namespace Presentation;
-
-namespace {
-
-bool PauseKeyPressed() {
-    return Input::BackPressed() || Input::Pressed(PadButton::Start);
-}
-
-} // namespace
 
 GameState::GameState() {
     DeclareTriggers({"OnClickPause", "OnDeath", "EndNow"});
@@ -51,8 +42,6 @@ Routine GameState::AnnounceStartCR() {
 
 void GameState::OnStateUpdate() {
     HalcynEvents::InvokeGameUpdate();
-    if (Input::Pressed(Key::KeypadEnter) || PauseKeyPressed())
-        OnClickPause();
 }
 
 void GameState::OnStateExit() {
@@ -84,11 +73,6 @@ void PauseState::OnStateEnter() {
     GetObject().SetActive(true);
     exitButton->SetActive(!AllStats::Global().FTUE.brandNew());
     UI_SoundManager::PlaySound(SoundEventType::button_pause);
-}
-
-void PauseState::OnStateUpdate() {
-    if (PauseKeyPressed())
-        OnClickResume();
 }
 
 void PauseState::OnClickResume() {

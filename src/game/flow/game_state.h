@@ -4,7 +4,8 @@
 
 namespace Morvale::Halcyn::Game {
 
-/// The run itself: it drives the game tick until a pause, a crash or the dead zone interrupts it.
+/// The run itself: it drives the game tick until a pause, a crash or the dead zone interrupts it. The pause keys are
+/// shortcuts of the HUD's pause button, so that they act only where it could be clicked.
 class GameState : public State {
 public:
     GameState();
@@ -26,7 +27,7 @@ private:
     bool crashedWhileAway = false;
 };
 
-/// Freezes the run behind its own object, the pause panel.
+/// Freezes the run behind its own object, the pause panel. Its scene gives the pause keys to the resume button.
 class PauseState : public State {
 public:
     PauseState();
@@ -41,7 +42,6 @@ public:
 
 private:
     void OnStateEnter() override;
-    void OnStateUpdate() override;
     void OnStateExit() override;
 };
 

@@ -15,7 +15,6 @@ private:
     MenuContext GetFTUEContext() const override { return MenuContext::Bonus; }
 
     void OnStateEnter() override;
-    void OnStateUpdate() override { GoBackOnBackKey(); }
 };
 
 } // namespace Morvale::Halcyn::Menus

@@ -9,11 +9,8 @@ struct BonusButtonButtonAspect {
     FontMaterial fontMaterial;
 };
 
-/// Ends the selection. Return and a controller's first button press it too.
+/// Ends the selection. Its scene gives it the keys that press it, Return and a controller's first button.
 class BonusSelectorReadyButton final : public UI::BetterButton<BonusButtonButtonAspect> {
-public:
-    void OnFrame() override;
-
 private:
     void ApplyAspect(Image&, const BonusButtonButtonAspect&) override {}
     void ApplyAspect(RichText& text, const BonusButtonButtonAspect& aspect) override;

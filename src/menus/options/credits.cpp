@@ -112,7 +112,6 @@ void Credits::CancelAutoScroll() {
 }
 
 void Credits::OnFrame() {
-    FloatingPanel::OnFrame();
     if (!isStarted || isManual || abortAutoScroll)
         return;
     scrollTimer += Time::Delta();

@@ -68,7 +68,6 @@ void MissingCurrencyPanel::DisplayAd() {
 }
 
 void MissingCurrencyPanel::OnFrame() {
-    FloatingPanel::OnFrame();
     if (advertCard && AllStats::Global().Energy != oldEnergy)
         DisplayAd();
 }

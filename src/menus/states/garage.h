@@ -6,7 +6,6 @@ namespace Morvale::Halcyn::Menus {
 
 class Garage final : public MenuState {
     MenuContext GetFTUEContext() const override { return MenuContext::Garage; }
-    void OnStateUpdate() override { GoBackOnBackKey(); }
 };
 
 } // namespace Morvale::Halcyn::Menus

@@ -1,7 +1,6 @@
 #include "menus/states/menu_state.h"
 
 #include "data/all_stats.h"
-#include "engine/input/input.h"
 #include "game/flow/run_energy.h"
 #include "menus/panels/missing_currency_panel.h"
 #include "menus/panels/save_conflict.h"
@@ -124,9 +123,7 @@ void MenuState::SlideTo(MenuTransitions::Menu menu, std::string trigger, bool re
         menu, [this, trigger = std::move(trigger)] { DoTrigger(trigger); }, reverse);
 }
 
-void MenuState::GoBackOnBackKey() {
-    if (!Input::BackPressed())
-        return;
+void MenuState::OnBackKey() {
     Log::Message("Pressing back button on Garage. Going back to Main");
     BackToMainMenu();
 }

@@ -25,6 +25,8 @@ public:
     void OpenGarage(bool reverse);
     void OpenBonusMenu(bool reverse);
     void BackToMainMenu();
+    /// The back key of a screen other than the main one: its scene makes it a shortcut of the screen's back button.
+    void OnBackKey();
 
     void OnMissingCurrency(ShopCurrency currency, bool hasEnough);
     void VisitPopupChain() { Open("VisitPopupChain"); }
@@ -40,8 +42,6 @@ protected:
 
     /// Fires the trigger of a panel, unless the screen is on its way out: a paused state could not finish leaving.
     void Open(std::string_view trigger);
-    /// For a screen other than the main one, from `OnStateUpdate`.
-    void GoBackOnBackKey();
 
     void OnStateEnter() override;
     void OnStateExit() override;

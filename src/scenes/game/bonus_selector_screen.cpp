@@ -10,6 +10,7 @@
 #include "menus/bonus_selector/bonus_slot.h"
 #include "menus/bonus_selector/bonus_slot_common.h"
 #include "menus/bonus_selector/draggable_bonus.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -170,6 +171,10 @@ void AddReadyButton(Object& column, BonusSelectorState& state) {
     button.texts = {Label(row, "SELECTOR_READY", Type::heading.In(Palette::ink))};
     button.pressedAspect.fontMaterial = FontMaterial::Glow(Colors::white);
     button.OnClick(state, &BonusSelectorState::Exit);
+    auto& keys = AddShortcut(row, confirmKeys);
+    keys.keys.push_back(Key::KeypadEnter);
+    keys.onPressed.Connect(button, [&button] { button.onClick(); });
+    PutHintInside(row, Anchor::right);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/hud/hud_gauges.h"
 #include "game/hud/hud_prompts.h"
 #include "game/hud/hud_score.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -86,7 +87,11 @@ void AddCoinsAndPause(Object& hud) {
     counter.softText = Text(coins, "Number", "0", Type::heading.Right());
     counter.softText->GetRect().Flex();
 
-    IconButton(corner, "Pause", "pause").OnClick(hud.Get<HUD>(), &HUD::OnClickPause);
+    auto& pause = IconButton(corner, "Pause", "pause").OnClick(hud.Get<HUD>(), &HUD::OnClickPause);
+    auto& keys = AddBackKey(pause.GetObject());
+    keys.keys.push_back(Key::KeypadEnter);
+    keys.padButtons.push_back(PadButton::Start);
+    keys.onPressed.Connect(hud.Get<HUD>(), &HUD::OnClickPause);
 }
 
 /// The bars narrow towards speeds that are seldom reached, which leaves most of the gauge to those that are.

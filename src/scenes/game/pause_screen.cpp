@@ -30,7 +30,10 @@ void BuildPauseScreen(GameScene& game) {
     auto& state = overlay.Add<PauseState>();
     const auto panel = Panel(overlay, "PausePanel", "PAUSE_TITLE", {.size = {460, 0}, .heading = Heading::Plate});
 
-    MainButton(panel.body, "Resume", "PAUSE_RESUME", "play").OnClick(state, &PauseState::OnClickResume);
+    auto& resume = MainButton(panel.body, "Resume", "PAUSE_RESUME", "play").OnClick(state, &PauseState::OnClickResume);
+    auto& keys = AddBackKey(resume.GetObject());
+    keys.padButtons.push_back(PadButton::Start);
+    keys.onPressed.Connect(state, &PauseState::OnClickResume);
     Theme::Button(panel.body, "Options", "OPTIONS_TITLE", "settings").OnClick(state, &PauseState::OnClickOptions);
     if (Settings::Current().developerTools)
         Theme::Button(panel.body, "Debug", "DEBUG_BUTTON", "warning").OnClick(state, &PauseState::OnClickDebug);

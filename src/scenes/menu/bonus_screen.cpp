@@ -109,7 +109,7 @@ void BuildDescriptionPanel(Scene& scene) {
     auto panel = Modal<BonusDescriptionPanel>(scene, "BonusDescriptionPanel", {},
                                               {.size = {680, 0}, .buttons = {{"OK", "DIALOGBOX_FLOATINGPANEL_OK"}}});
     panel.frame.onClickButton1.Connect(panel.state, &BonusDescriptionPanel::TryClose);
-    AddGuardedShortcut(panel.frame);
+    AddShortcut(panel.frame);
     auto& row = Row(panel.body, "Content", Space::l, Anchor::left, {0, Space::s});
     panel.state.bonusImage = AddRect(row, "Emblem").Sized(Vec2(168)).Add<Image>().Decorative();
 
@@ -131,12 +131,13 @@ void BuildDescriptionPanel(Scene& scene) {
 }
 
 void BuildUnlockedPopup(Scene& scene) {
-    constexpr float emblemTime = 0.25f;
+    // Over in 0.64 s, before the next press of a player who presses every 0.8 s: a press during it only skips it.
+    constexpr float emblemTime = 0.1f;
     AnimationClip intro;
     Reveal(intro, "Emblem", emblemTime, Entrance::Pop).Event(emblemTime, "Emblem");
-    Reveal(intro, "BonusName", 0.5f);
-    Reveal(intro, "Description", 0.65f);
-    Reveal(intro, "Hint", 0.8f, Entrance::Fade);
+    Reveal(intro, "BonusName", 0.2f);
+    Reveal(intro, "Description", 0.28f);
+    Reveal(intro, "Hint", 0.36f, Entrance::Fade);
     auto panel = Modal<BonusUnlockedPopup>(scene, "BonusUnlockedPopup", "BONUS_UNLOCKED_TITLE",
                                            {.size = {580, 0},
                                             .heading = Heading::Plate,
@@ -145,7 +146,7 @@ void BuildUnlockedPopup(Scene& scene) {
                                             .intro = intro});
     BonusUnlockedPopup& popup = panel.state;
     panel.frame.onClickButton1.Connect(popup, &BonusUnlockedPopup::OnClickOK);
-    AddGuardedShortcut(panel.frame);
+    AddShortcut(panel.frame);
     panel.animator.OnEvent("Emblem").Connect(popup, &BonusUnlockedPopup::PlayUnlockedItemSound);
 
     auto& emblem = AddRect(panel.body, "Emblem").Sized(Vec2(gaugeSize));
@@ -164,7 +165,8 @@ void BuildBonusScreen(MenuScene& menu) {
     auto& state = screen.Add<BonusMenu>();
     state.ftueHighlightToUnlock = "bonusMenuVisited";
     Plate(screen, "Scrim", {}, Palette::night.WithAlpha(0.72f)).GetRect().Stretch({-Canvas::referenceSize.x, 0});
-    Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    auto& back = Header(screen, "MAIN_MENU_BONUSES").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    AddBackKey(back.GetObject()).onPressed.Connect(state, [&state] { state.OnBackKey(); });
     AddHelpButton(*screen.GetObject().FindDescendant("Header"), state);
 
     auto& column = Column(screen, "Content", Space::l, Anchor::center).Stretch({0, 0, Size::topBar, Space::m});

@@ -11,6 +11,7 @@
 #include "menus/widgets/main_menu_common.h"
 #include "presentation/sound/ui_sound_manager.h"
 #include "scenes/menu/ship_carousel.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/theme.h"
 
 namespace Morvale::Halcyn::Scenes {
@@ -202,7 +203,8 @@ void BuildGarageScreen(MenuScene& menu) {
     state.ftueHighlightToUnlock = "garageVisited";
     AddShipDragArea(screen);
     Shade(screen, Anchor::bottom, 2 * tileSize.y);
-    Header(screen, "MAIN_MENU_GARAGE").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    auto& back = Header(screen, "MAIN_MENU_GARAGE").OnClick(menu.navigation, &MainMenuCommon::OnClickBackToMain);
+    AddBackKey(back.GetObject()).onPressed.Connect(state, [&state] { state.OnBackKey(); });
     AddHelpButton(*screen.GetObject().FindDescendant("Header"), state);
 
     auto& stage = AddRect(screen, "Stage");

@@ -34,7 +34,7 @@ Theme::ModalPanel<T> Notice(Scene& scene, std::string name, std::string titleKey
     options.buttons = {{"OK", std::move(buttonKey)}};
     auto panel = Theme::Modal<T>(scene, std::move(name), std::move(titleKey), std::move(options));
     panel.frame.onClickButton1.Connect(panel.state, &UI::FloatingPanel::TryClose);
-    AddGuardedShortcut(panel.frame);
+    AddShortcut(panel.frame);
     return panel;
 }
 

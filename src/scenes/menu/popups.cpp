@@ -96,10 +96,11 @@ void BuildChallengeComplete(Scene& scene) {
 }
 
 void BuildDifficultyUnlocked(Scene& scene) {
+    // Over in 0.6 s, like the openings of the bonus popups that follow it.
     AnimationClip intro;
-    Reveal(intro, "Badge", 0.15f, Entrance::Pop).Event(0.15f, "Fanfare");
-    Reveal(intro, "Mode", 0.45f);
-    Reveal(intro, "DIFFICULTY_UNLOCKED_TEXT", 0.7f);
+    Reveal(intro, "Badge", 0.1f, Entrance::Pop).Event(0.1f, "Fanfare");
+    Reveal(intro, "Mode", 0.22f);
+    Reveal(intro, "DIFFICULTY_UNLOCKED_TEXT", 0.32f);
     const auto panel = Notice<DifficulyUnlockedPanel>(scene, "DifficultyUnlockedPopup", "DIFFICULTY_UNLOCKED_TITLE",
                                                       "DIALOGBOX_FLOATINGPANEL_OK", PopupOptions(620, intro));
     DifficulyUnlockedPanel& popup = panel.state;

@@ -1,6 +1,7 @@
 #include "scenes/theme/panels.h"
 
 #include "engine/math/random.h"
+#include "scenes/shortcuts.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/displays.h"
 #include "scenes/theme/frame.h"
@@ -8,6 +9,7 @@
 #include "ui/dialogs/new_dialog_box.h"
 #include "ui/dialogs/quick_loading_handler.h"
 #include "ui/panels/halcyn_fp_bars.h"
+#include "ui/panels/halcyn_fp_event_handler.h"
 #include "ui/widgets/animation_widgets.h"
 #include "ui/widgets/fitters.h"
 
@@ -157,6 +159,11 @@ UI::NewDialogBox& AddDialogBox(Object& canvas) {
                           .GetObject();
     panel.frame.onClickButton1.Connect(box, &UI::NewDialogBox::OnClickOk);
     panel.frame.onClickButton2.Connect(box, &UI::NewDialogBox::OnClickCancel);
+    // Return and A dismiss a message; the back key answers a question with "No". Over everything, they take the key
+    // from all that the box covers.
+    AddShortcut(panel.frame);
+    UI::HalcynFPEventHandler& no = *panel.frame.bottomBar->button2Handler;
+    AddBackKey(*panel.frame.bottomBar->button2).onPressed.Connect(no, [&no] { no.onClick(); });
     return box;
 }
 
@@ -223,6 +230,8 @@ UI::FloatingPanelParent& Panels(Scene& scene) {
 
 void AddFloatingPanel(Scene& scene, UI::FloatingPanel& state) {
     auto& panels = Panels(scene);
+    state.backKey = AddBackKey(state.GetObject());
+    state.backKey->onPressed.Connect(state, &UI::FloatingPanel::OnBackKey);
     state.Deactivate();
     if (!state.GetObject().IsWithin(panels.GetObject()))
         state.GetObject().SetParent(&panels.GetObject(), Keep::LocalPose);

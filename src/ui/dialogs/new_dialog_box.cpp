@@ -1,6 +1,5 @@
 #include "ui/dialogs/new_dialog_box.h"
 
-#include "engine/input/input.h"
 #include "framework/localization/localized_text.h"
 #include "ui/panels/halcyn_floating_panel.h"
 
@@ -8,7 +7,6 @@ namespace Morvale::Halcyn::UI {
 
 void NewDialogBox::Show(const NewDialogBoxes::DialogBoxCustom& request) {
     shown = request;
-    shownFrame = Time::FrameCount();
     GetObject().SetActive(true);
     localizedMessageText->UpdateKey(request.text, request.forcedArgs);
     SetButton(request.type);
@@ -35,15 +33,6 @@ void NewDialogBox::SetButton(DialogType type) {
     if (waitingSign)
         waitingSign->SetActive(type == DialogType::WAITING);
     panel.Refresh();
-}
-
-void NewDialogBox::OnLateFrame() {
-    if (shownFrame == Time::FrameCount())
-        return;
-    if (shown.type == DialogType::OK && (Input::Pressed(Key::Return) || Input::Pressed(PadButton::South)))
-        OnClickOk();
-    else if (shown.type == DialogType::YES_NO && Input::BackPressed())
-        OnClickCancel();
 }
 
 void NewDialogBox::Close() {

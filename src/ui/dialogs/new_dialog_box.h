@@ -7,7 +7,8 @@ namespace Morvale::Halcyn::UI {
 
 class HalcynFloatingPanel;
 
-/// The box in which one scene shows the requests of `NewDialogBoxes`.
+/// The box in which one scene shows the requests of `NewDialogBoxes`. Shortcuts on its buttons have Return and a
+/// controller's A dismiss a message, and the back key answer a question with "No".
 class NewDialogBox final : public Component {
 public:
     Ref<HalcynFloatingPanel> halcynPanel;
@@ -23,16 +24,11 @@ public:
     void OnClickOk() { Answer(shown.onOK, shown.closeOnYes); }
     void OnClickCancel() { Answer(shown.onCancel, shown.closeOnNo); }
 
-    /// Enter or a controller's button 0 dismisses a plain message, and the back key answers a question with "No". Late,
-    /// so that nothing behind it takes the same key.
-    void OnLateFrame() override;
-
 private:
     /// By value: closing replaces `shown`.
     void Answer(NewDialogBoxes::Action action, bool close);
 
     NewDialogBoxes::DialogBoxCustom shown;
-    std::int64_t shownFrame = 0; ///< the key that brought it up must not dismiss it
 };
 
 } // namespace Morvale::Halcyn::UI

@@ -1,9 +1,9 @@
 #include "ui/panels/floating_panel.h"
 
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "framework/events/halcyn_object_extensions.h"
 #include "ui/panels/floating_panel_parent.h"
+#include "ui/widgets/shortcut.h"
 
 namespace Morvale::Halcyn::UI {
 
@@ -19,20 +19,22 @@ void FloatingPanel::SetEffectInactive() {
     parent->SetEffectActive(false);
 }
 
-void FloatingPanel::OnFrame() {
-    if (!Input::BackPressed())
-        return;
+void FloatingPanel::OnBackKey() {
     const Object* holder = GetObject().Parent();
     Log::Message("Pressing back button / escape. GO : {}. Parent : {}", GetObject().name, holder ? holder->name : "");
     TryClose();
 }
 
 void FloatingPanel::OnStateEnter() {
+    if (backKey)
+        backKey->SetEnabled(true);
     parent->Open(*this);
     InvokeUnmanaged(Event::OnShowMoreCurrenciesButton, false);
 }
 
 void FloatingPanel::OnStateExit() {
+    if (backKey) // it may still be seen as it closes
+        backKey->SetEnabled(false);
     parent->Close(*this);
     InvokeUnmanaged(Event::OnShowMoreCurrenciesButton, true);
 }

@@ -6,6 +6,7 @@
 namespace Morvale::Halcyn::UI {
 
 class FloatingPanelParent;
+class Shortcut;
 
 /// A state shown as a modal panel. It leaves by its trigger "Close"; `Theme::Modal` builds and wires one.
 class FloatingPanel : public State {
@@ -13,6 +14,9 @@ public:
     FloatingPanel() { DeclareTriggers({"Close"}); }
 
     bool discardBackgroundClicks = false;
+    /// Its back key, Escape or a controller's Back (see `Shortcut`): on only while the panel is open, it reaches the
+    /// panel only when nothing covers it, such as a dialog, and never a panel that is closing.
+    Ref<Shortcut> backKey;
 
     void RegisterParent(FloatingPanelParent& container);
     void Deactivate() { GetObject().SetActive(false); }
@@ -23,8 +27,7 @@ public:
     /// The polite form, for the back key, the background and the confirmation buttons.
     virtual void TryClose() { Close(); }
 
-    /// The back key reaches every active panel, current state or not.
-    void OnFrame() override;
+    void OnBackKey();
 
 protected:
     void OnStateEnter() override;

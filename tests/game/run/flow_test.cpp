@@ -77,6 +77,28 @@ TEST_F(Flow, APauseStopsTheRunAndResumingDoesNotStartItAgain) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(Flow, AMessageOverTheRunThePauseOrTheDeathScreenTakesTheirKeys) {
+    StartSafeStage();
+    const auto current = [this] { return Driver().State()["states"].back().get<std::string>(); };
+    const auto underAMessage = [&](const char* state) {
+        UI::NewDialogBoxes::ShowDialog("INGAME_GAMEOVER_ADFAILED");
+        Play("frames 2\nkey press Escape\nkey press 1\nkey press Keypad Enter\nbutton down Start\nframes 2\nbutton up "
+             "Start");
+        Play("button down Back\nframes 2\nbutton up Back\nframes 5");
+        EXPECT_EQ(current(), state);
+        Play("key press Return\nframes 5\nexpect /buttons lacks \"OK\"");
+        EXPECT_EQ(current(), state);
+    };
+    underAMessage("GameState");
+    Play("key press Escape\nuntil PauseState 0.1");
+    underAMessage("PauseState");
+    Play("key press Escape\nuntil GameState 0.1");
+    HitAnEnemy();
+    Play("until DeathState 5\nseconds 1");
+    underAMessage("DeathState");
+    Play("key press Escape\nuntil EndRunState 1");
+}
+
 TEST_F(Flow, AHitReportedJustAfterAPauseStillEndsTheRun) {
     StartRun();
     Play("frames 5");
@@ -171,14 +193,6 @@ TEST_F(Flow, TheKeysOrAControllerAnswerTheDeathScreenButHammeringBuysNothing) {
         die(0);
         Play(fmt::format("until DeathState 2\nseconds 1\n{}\nwithin 0.1 /states lacks \"DeathState\"", leave));
     }
-}
-
-TEST_F(Flow, AMessageOverTheDeathScreenTakesTheKeysUntilItIsDismissed) {
-    StartRun();
-    HitAnEnemy();
-    Play("until DeathState 2\nseconds 1");
-    UI::NewDialogBoxes::ShowDialog("INGAME_GAMEOVER_ADFAILED");
-    Play("seconds 1\nkey press Escape\nkey press 1\nkey press Return\nframes 2\nexpect /buttons has \"Revive\"");
 }
 
 TEST_F(Flow, AKeyEndsAPausedRunButNotThroughTheOptions) {
