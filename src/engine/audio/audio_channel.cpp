@@ -19,11 +19,11 @@ constexpr std::int64_t chunkFrames = 8192;
 constexpr std::size_t queuedChunks = 8;
 
 // The device's clock and the source's place are read together, so a stream in step reads within a millisecond of
-// its cue. A small gap, as a pitch on the move leaves, is closed by playing a little faster or slower, by a hundredth
-// at most, which no one hears; a wide one that lasts is closed by a jump.
+// its cue. A small gap, as a pitch on the move leaves, is closed by playing a little faster or slower, by 0.3% at most
+// (5 cents, which no one hears, and 1.5 ms over a beat); a wide one that lasts is closed by a jump.
 constexpr double unheededStray = 0.0015;
 constexpr double strayPerSecondOfTrim = 1;
-constexpr double mostTrim = 0.01;
+constexpr double mostTrim = 0.003;
 constexpr double toleratedStray = 0.01;
 constexpr double strayPatience = 0.25;
 // A stream waits this long at most for a frame that runs at its own time, on a machine too slow to give it one.
