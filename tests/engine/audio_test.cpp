@@ -123,8 +123,8 @@ protected:
         return {clipSeconds, now - behind, 1, now, current};
     }
     /// One frame: the check, the settings, then the mix of the frame's time. What was mixed is kept.
-    void Frame(bool afterDrop = false, bool current = true) {
-        if (const auto stray = channel->Follow(CueNow(current), afterDrop))
+    void Frame(bool current = true) {
+        if (const auto stray = channel->Follow(CueNow(current)))
             jumps.push_back(*stray);
         channel->Apply({1, 1, false, false}, CueNow(current));
         const std::size_t mixed = heard.size();
@@ -181,7 +181,7 @@ TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedButAShortSoundFromItsBe
 TEST_F(Channel, AStreamWaitsForACurrentFrameAndStartsWhereItsClipHasGotToBy) {
     Open(Ramp(12));
     for (int i = 0; i < 6; ++i) // frames that catch up before a picture, one of them loading a scene
-        Frame(false, false);
+        Frame(false);
     EXPECT_EQ(HeardAt(0.09), 0);
     Frame();
     Frame();
@@ -190,29 +190,26 @@ TEST_F(Channel, AStreamWaitsForACurrentFrameAndStartsWhereItsClipHasGotToBy) {
     Open(Ramp(12));
     clipSeconds = 0;
     for (int i = 0; i < 40; ++i) // a machine that never catches up
-        Frame(false, false);
+        Frame(false);
     EXPECT_NEAR(HeardAt(0.6), 600, 1) << "it does not wait for ever";
 }
 
-TEST_F(Channel, AStreamOutOfStepIsMovedBackAfterAQuarterSecondOrAtOnceAfterADrop) {
+TEST_F(Channel, AStreamOutOfStepIsMovedBackOnceTheGapHasLastedHalfASecond) {
     Open(Ramp(12));
     for (int i = 0; i < 30; ++i)
         Frame();
     clipSeconds -= 0.05; // the game dropped the time of a stall, and its clock stands behind what is heard
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 29; ++i)
         Frame();
-    EXPECT_TRUE(jumps.empty()) << "a jump may wait for the gap to show that it lasts";
-    for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(jumps.empty()) << "a jump waits for the gap to show that it lasts";
+    for (int i = 0; i < 3; ++i)
         Frame();
     ASSERT_EQ(jumps.size(), 1u);
-    EXPECT_NEAR(jumps[0], 0.05, 0.004) << "less what playing faster closed meanwhile";
-    EXPECT_NEAR(HeardAt(47.5 * frame), (47.5 * frame - 0.05) * 1000, 1);
-
-    clipSeconds -= 0.03;
-    Frame(true);
-    ASSERT_EQ(jumps.size(), 2u) << "after a drop, at once";
-    EXPECT_NEAR(jumps[1], 0.03, 0.002);
-    EXPECT_NEAR(HeardAt(48.5 * frame), (48.5 * frame - 0.08) * 1000, 1);
+    EXPECT_NEAR(jumps[0], 0.05, 0.003) << "less what playing faster closed meanwhile";
+    EXPECT_NEAR(HeardAt(61.5 * frame), (61.5 * frame - 0.05) * 1000, 1);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_EQ(jumps.size(), 1u) << "one jump";
 }
 
 TEST_F(Channel, ASmallGapIsClosedByPlayingSlowerWithoutAJump) {

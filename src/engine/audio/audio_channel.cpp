@@ -20,12 +20,13 @@ constexpr std::size_t queuedChunks = 8;
 
 // The device's clock and the source's place are read together, so a stream in step reads within a millisecond of
 // its cue. A small gap, as a pitch on the move leaves, is closed by playing a little faster or slower, by 0.3% at most
-// (5 cents, which no one hears, and 1.5 ms over a beat); a wide one that lasts is closed by a jump.
+// (5 cents, which no one hears, and 1.5 ms over a beat); a wide one that lasts is closed by a jump. It must last half
+// a second, in which a clip that a stall put out of step as its scene was leaving has mostly ended.
 constexpr double unheededStray = 0.0015;
 constexpr double strayPerSecondOfTrim = 1;
 constexpr double mostTrim = 0.003;
 constexpr double toleratedStray = 0.01;
-constexpr double strayPatience = 0.25;
+constexpr double strayPatience = 0.5;
 // A stream waits this long at most for a frame that runs at its own time, on a machine too slow to give it one.
 constexpr double longestWait = 0.5;
 // Between reading the device's clock and starting the source, the mixer may have taken a step.
@@ -75,7 +76,7 @@ void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
         Feed();
 }
 
-std::optional<double> AudioChannel::Follow(const Cue& cue, bool afterDrop) {
+std::optional<double> AudioChannel::Follow(const Cue& cue) {
     if (!source || !streamed || queue.empty())
         return std::nullopt;
     const int state = Property(AL_SOURCE_STATE);
@@ -95,7 +96,7 @@ std::optional<double> AudioChannel::Follow(const Cue& cue, bool afterDrop) {
     }
     if (!straySince)
         straySince = cue.place;
-    if (!afterDrop && cue.place - *straySince < strayPatience)
+    if (cue.place - *straySince < strayPatience)
         return std::nullopt;
     Start(cue);
     return stray;

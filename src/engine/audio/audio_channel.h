@@ -48,10 +48,9 @@ public:
     bool Sounding() const;
 
     /// Every frame. A stream a little away from its cue plays a little faster or slower until it is back; one more
-    /// than some milliseconds away for a quarter of a second is moved back in one jump: then, the seconds by which it
-    /// was ahead of its cue. Just after the game dropped the time of a stall, it is moved back at once, while the
-    /// picture too stands still.
-    std::optional<double> Follow(const Cue& cue, bool afterDrop);
+    /// than some milliseconds away for half a second, as after a stall whose time the game dropped, is moved back in
+    /// one jump: then, the seconds by which it was ahead of its cue.
+    std::optional<double> Follow(const Cue& cue);
 
 private:
     struct Chunk {

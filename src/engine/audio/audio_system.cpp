@@ -12,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr float lowestPitch = 0.01f;
+// A frame that catches up before a picture stands at least a frame behind the time; allow for some work before it.
+constexpr double latestCurrent = 1.5 / Time::framesPerSecond;
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -106,10 +108,6 @@ void AudioSystem::BeginFrame() {
     if (recording)
         Record(seconds);
     ObserveDevice();
-    // Its place lies further from the last frame's than its time covers: the time between was dropped.
-    constexpr double roundingOfPlaces = 0.001;
-    const bool afterDrop = Time::Place() - lastPlace > seconds + roundingOfPlaces;
-    lastPlace = Time::Place();
 
     // A voice begun earlier in this very frame was not there for the time that the frame covers. A short sound that
     // began late may still be heard when its count is over, and is let finish.
@@ -124,7 +122,7 @@ void AudioSystem::BeginFrame() {
     for (const auto& voice : voices) {
         if (!voice->channel)
             continue;
-        if (const auto stray = voice->channel->Follow(CueOf(*voice), afterDrop)) {
+        if (const auto stray = voice->channel->Follow(CueOf(*voice))) {
             ++corrections;
             Log::Message("{} was {:.1f} ms {} its clock, and was moved back", voice->clip->Name(),
                          std::abs(*stray) * 1000, *stray > 0 ? "ahead of" : "behind");
@@ -144,9 +142,17 @@ void AudioSystem::UpdateChannels() {
     if (!device)
         return;
     ObserveDevice();
-    // A pitch set now reaches what the device mixes next, which lies that far from the frame's place: a pitch on the
-    // move is handed over where it will stand by then, or the clip would drift from its count for as long as it moves.
-    const double ahead = timeline.PlaceOf(device->Clock()) - Time::Place();
+    // A pitch set now holds from what the device mixes next, which lies that far from the frame's place, until the
+    // frames of the next picture set another; the count holds it for the frame that follows. A pitch on the move is
+    // handed over as it will stand halfway, less half a frame, or the clip would drift from its count for as long as it
+    // moves. Only the last frame before a picture counts, the others being overtaken at once.
+    const double now = Time::Realtime();
+    constexpr double longestFrameWork = 0.004, longestPicture = 0.1;
+    if (now - lastUpdate > longestFrameWork)
+        pictureSeconds = std::min(now - lastUpdate, longestPicture);
+    lastUpdate = now;
+    const double ahead =
+        timeline.PlaceOf(device->Clock()) - Time::Place() + (pictureSeconds - 1.0 / Time::framesPerSecond) / 2;
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
@@ -180,8 +186,6 @@ void AudioSystem::ObserveDevice() {
 }
 
 Cue AudioSystem::CueOf(const Voice& voice) const {
-    // A frame that catches up stands at least a frame behind the time; allow for some work before it.
-    constexpr double latestCurrent = 1.5 / Time::framesPerSecond;
     return {voice.time, timeline.ClockAt(Time::Place()), PitchOf(voice), Time::Place(),
             Time::Realtime() - Time::Place() < latestCurrent};
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_timeline.h"
+#include "engine/scene/time.h"
 
 #include <optional>
 
@@ -68,7 +69,8 @@ private:
     std::vector<std::unique_ptr<AudioChannel>> endingChannels; ///< of voices over before they were all heard
     std::optional<Recording> recording;
     DeviceTimeline timeline;
-    double lastPlace = 0;
+    double lastUpdate = 0;                               ///< of the channels, on the game's clock
+    double pictureSeconds = 1.0 / Time::framesPerSecond; ///< between the last two pictures' frames
     int corrections = 0;
 };
 
