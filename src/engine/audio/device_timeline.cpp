@@ -31,8 +31,24 @@ void DeviceTimeline::Forget() {
     known = fixed = false;
 }
 
+void DeviceTimeline::Reset() {
+    Forget();
+}
+
 bool DeviceTimeline::Known() const {
     return known;
+}
+
+double DeviceTimeline::ClockAt(double place) const {
+    return place - origin;
+}
+
+double DeviceTimeline::PlaceOf(double deviceClock) const {
+    return origin + deviceClock;
+}
+
+double DeviceTimeline::Rate() const {
+    return 1;
 }
 
 } // namespace Engine
