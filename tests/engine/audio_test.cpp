@@ -126,7 +126,8 @@ protected:
     void Frame(bool current = true) {
         if (const auto stray = channel->Follow(CueNow(current)))
             jumps.push_back(*stray);
-        channel->Apply({1, 1, false, false}, CueNow(current));
+        if (const auto late = channel->Apply({1, 1, false, false}, CueNow(current)))
+            clipSeconds -= *late; // the count waits for a clip that began after its cue
         const std::size_t mixed = heard.size();
         heard.resize(heard.size() + static_cast<std::size_t>(std::llround(frame * rate)) * AudioDevice::channelCount);
         device->Mix(std::span(heard).subspan(mixed));
@@ -154,7 +155,7 @@ protected:
     std::vector<double> jumps;
 };
 
-TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedButAShortSoundFromItsBeginning) {
+TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedAndNeverLosesTheSoundThere) {
     struct Case {
         double clipLength;
         double cueSeconds; ///< negative when the frame that starts it stands ahead of the mixer
@@ -168,9 +169,9 @@ TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedButAShortSoundFromItsBe
         behind = late;
         for (int i = 0; i < 30; ++i)
             Frame();
-        const bool streamed = clipLength > 10;
+        // A clip cued behind the mixer begins at once, where its cue put it; the count waits for it.
         for (const double at : {0.05, 0.15, 0.45}) {
-            const double expected = std::max(0.0, cueSeconds + (streamed ? late : 0) + at) * 1000;
+            const double expected = std::max(0.0, cueSeconds + at) * 1000;
             EXPECT_NEAR(HeardAt(at), expected, 1)
                 << clipLength << " s clip cued at " << cueSeconds << ", " << late << " behind; heard at " << at;
         }

@@ -19,9 +19,10 @@ constexpr std::int64_t chunkFrames = 8192;
 constexpr std::size_t queuedChunks = 8;
 
 // The device's clock and the source's place are read together, so a stream in step reads within a millisecond of
-// its cue. A small gap, as a pitch on the move leaves, is closed by playing a little faster or slower, by 0.3% at most
-// (5 cents, which no one hears, and 1.5 ms over a beat); a wide one that lasts is closed by a jump. It must last half
-// a second, in which a clip that a stall put out of step as its scene was leaving has mostly ended.
+// its cue. A small gap, as a device whose rate is still being learnt leaves, is closed by playing a little faster or
+// slower, by 0.3% at most (5 cents, which no one hears, and 1.5 ms over a beat); a wide one that lasts is closed by a
+// jump. It must last half a second, in which a clip that a stall put out of step as its scene was leaving has mostly
+// ended.
 constexpr double unheededStray = 0.0015;
 constexpr double strayPerSecondOfTrim = 1;
 constexpr double mostTrim = 0.003;
@@ -37,43 +38,59 @@ constexpr double startTolerance = 0.001;
 AudioChannel::AudioChannel(AudioDevice& device, const AudioClip& clip)
     : device(device), clip(clip), streamed(clip.Length() > longestResidentClip) {
     alGenSources(1, &source);
-    if (source)
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    Check("alGenSources");
+    if (!source)
+        return; // every source is in use, and this clip stays silent
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    Check("alSourcei(AL_DIRECT_CHANNELS_SOFT)");
 }
 
 AudioChannel::~AudioChannel() {
     if (!source)
         return;
+    // Deleting the source lets go of its queue, so that the buffers can go too.
     alDeleteSources(1, &source);
+    Check("alDeleteSources");
     for (const Chunk& chunk : queue)
-        if (chunk.owned)
+        if (chunk.owned) {
             alDeleteBuffers(1, &chunk.buffer);
+            Check("alDeleteBuffers");
+        }
 }
 
-void AudioChannel::Apply(const Controls& controls, const Cue& cue) {
+std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& cue) {
     if (!source)
-        return;
+        return std::nullopt;
     alSourcef(source, AL_GAIN, controls.gain);
+    Check("alSourcef(AL_GAIN)");
     alSourcef(source, AL_PITCH, controls.pitch * static_cast<float>(1 + trim));
+    Check("alSourcef(AL_PITCH)");
     const int state = Property(AL_SOURCE_STATE);
     if (controls.loop != loop) {
         loop = controls.loop;
         // A clip in memory that begins to loop with its lead-in still queued would repeat the silence too.
         if (!streamed && state == AL_PLAYING && queue.front().owned)
-            Start(cue);
-        else if (!streamed)
+            Begin(cue, Start::FromCue);
+        else if (!streamed) {
             alSourcei(source, AL_LOOPING, loop);
+            Check("alSourcei(AL_LOOPING)");
+        }
     }
 
     const bool due = !controls.paused && (state == AL_INITIAL || state == AL_PAUSED);
     if (due && streamed && !cue.current && !waitingSince)
         waitingSince = cue.place;
-    if (controls.paused && state == AL_PLAYING)
+    if (!due)
+        waitingSince.reset();
+    if (controls.paused && state == AL_PLAYING) {
         alSourcePause(source);
-    else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait))
-        Start(cue);
-    else if (streamed)
+        Check("alSourcePause");
+    } else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait)) {
+        return Begin(cue, Start::Whole);
+    } else if (streamed) {
         Feed();
+    }
+    return std::nullopt;
 }
 
 std::optional<double> AudioChannel::Follow(const Cue& cue) {
@@ -82,7 +99,7 @@ std::optional<double> AudioChannel::Follow(const Cue& cue) {
     const int state = Property(AL_SOURCE_STATE);
     if (state == AL_STOPPED && (loop || nextFrame < clip.FrameCount())) { // it ran dry
         const double heard = static_cast<double>(nextFrame) / clip.SampleRate();
-        Start(cue);
+        Begin(cue, Start::FromCue);
         return heard - cue.At(device.Clock());
     }
     if (state != AL_PLAYING)
@@ -98,18 +115,41 @@ std::optional<double> AudioChannel::Follow(const Cue& cue) {
         straySince = cue.place;
     if (cue.place - *straySince < strayPatience)
         return std::nullopt;
-    Start(cue);
+    Begin(cue, Start::FromCue);
     return stray;
 }
 
-void AudioChannel::Start(const Cue& cue) {
+double AudioChannel::Begin(const Cue& cue, Start how) {
+    double late = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const double clock = device.Clock();
-        if (!Place(cue, clock))
-            return;
+        // Where the clip starts, after how much silence.
+        double seconds = cue.At(clock), lead = 0;
+        if (how == Start::Whole) {
+            seconds = cue.seconds;
+            lead = std::max(cue.clock - clock, 0.0) * cue.pitch;
+        }
+        if (seconds < 0) {
+            lead -= seconds;
+            seconds = 0;
+        }
+        // A clip in memory that loops would repeat its silence; it starts at once instead, a moment early.
+        if (loop && !streamed) {
+            late = -lead;
+            lead = 0;
+        }
+        if (!Place(seconds, lead))
+            return 0;
         alSourcePlay(source);
+        Check("alSourcePlay");
         const auto [heard, heardClock] = Heard();
-        // Until the mixer takes its next step, the first sample waits at the clock read above.
+        if (how == Start::Whole) {
+            // Until the mixer takes its next step, the first sample waits at the clock read above; if it took one
+            // meanwhile, that step is lost to the clip too.
+            if (!(loop && !streamed))
+                late = std::max(cue.At(heardClock) - heard, 0.0);
+            break;
+        }
         const bool mixerStill = std::abs(heardClock - clock) < 1e-6;
         if (mixerStill || std::abs(std::remainder(heard - cue.At(heardClock), clip.Length())) <= startTolerance)
             break;
@@ -117,37 +157,49 @@ void AudioChannel::Start(const Cue& cue) {
     straySince.reset();
     waitingSince.reset();
     trim = 0;
+    return late;
 }
 
-bool AudioChannel::Place(const Cue& cue, double clock) {
-    alSourceStop(source);
-    DropChunks(static_cast<int>(queue.size()));
-    alSourceRewind(source);
-    alSourcei(source, AL_BUFFER, 0);
-
-    double seconds = cue.At(clock);
-    // A short sound whose frame was computed late starts from its beginning all the same, most of a click being in its
-    // first few milliseconds; one whose frame stands ahead of the mixer waits for it.
-    if (!streamed && !loop)
-        seconds = std::min(seconds, cue.seconds);
+bool AudioChannel::Place(double seconds, double lead) {
+    Clear();
     if (loop)
         seconds -= std::floor(seconds / clip.Length()) * clip.Length();
     else if (seconds >= clip.Length())
         return false; // over before it could be heard
     const std::int64_t frame = std::min<std::int64_t>(std::llround(seconds * clip.SampleRate()), clip.FrameCount() - 1);
-    if (frame < 0)
-        Queue({AudioDevice::Silence(clip, -frame), frame, true});
+    const std::int64_t silence = std::llround(lead * clip.SampleRate());
+    if (silence > 0)
+        Queue({device.Silence(clip, silence), frame - silence, true});
 
     alSourcei(source, AL_LOOPING, !streamed && loop);
+    Check("alSourcei(AL_LOOPING)");
     if (streamed) {
-        nextFrame = std::max<std::int64_t>(frame, 0);
+        nextFrame = frame;
         Feed();
     } else {
         Queue({device.BufferOf(clip), 0, false});
-        if (frame > 0)
-            alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+        if (frame > 0) {
+            // The offset counts from the start of the queue, silence and all.
+            alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(std::max<std::int64_t>(silence, 0) + frame));
+            Check("alSourcei(AL_SAMPLE_OFFSET)");
+        }
     }
     return true;
+}
+
+void AudioChannel::Clear() {
+    // Back where it never played, a source lets go of its whole queue at once, whether its buffers were played or not,
+    // and takes a new one.
+    alSourceRewind(source);
+    Check("alSourceRewind");
+    alSourcei(source, AL_BUFFER, 0);
+    Check("alSourcei(AL_BUFFER)");
+    for (const Chunk& chunk : queue)
+        if (chunk.owned) {
+            alDeleteBuffers(1, &chunk.buffer);
+            Check("alDeleteBuffers");
+        }
+    queue.clear();
 }
 
 void AudioChannel::Feed() {
@@ -163,7 +215,8 @@ void AudioChannel::Feed() {
             return;
         unsigned buffer = 0;
         alGenBuffers(1, &buffer);
-        AudioDevice::Fill(buffer, clip, samples);
+        Check("alGenBuffers");
+        device.Fill(buffer, clip, samples);
         Queue({buffer, nextFrame, true});
         nextFrame += std::ssize(samples) / clip.Channels();
     }
@@ -171,22 +224,27 @@ void AudioChannel::Feed() {
 
 void AudioChannel::Queue(Chunk chunk) {
     alSourceQueueBuffers(source, 1, &chunk.buffer);
+    Check("alSourceQueueBuffers");
     queue.push_back(chunk);
 }
 
 void AudioChannel::DropChunks(int count) {
     for (; count > 0 && !queue.empty(); --count) {
         alSourceUnqueueBuffers(source, 1, &queue.front().buffer);
-        if (queue.front().owned)
+        Check("alSourceUnqueueBuffers");
+        if (queue.front().owned) {
             alDeleteBuffers(1, &queue.front().buffer);
+            Check("alDeleteBuffers");
+        }
         queue.pop_front();
     }
 }
 
-std::pair<double, double> AudioChannel::Heard() const {
+std::pair<double, double> AudioChannel::Heard() {
     // The offset counts from the first buffer still queued, played or not.
     double reading[2] = {0, 0};
     alGetSourcedvSOFT(source, AL_SEC_OFFSET_CLOCK_SOFT, reading);
+    Check("alGetSourcedvSOFT(AL_SEC_OFFSET_CLOCK_SOFT)");
     const double first = queue.empty() ? 0 : static_cast<double>(queue.front().firstFrame) / clip.SampleRate();
     return {first + reading[0], reading[1]};
 }
@@ -198,6 +256,7 @@ bool AudioChannel::Sounding() const {
 int AudioChannel::Property(int name) const {
     ALint value = 0;
     alGetSourcei(source, name, &value);
+    Check("alGetSourcei");
     return value;
 }
 

@@ -8,12 +8,12 @@
 namespace Engine {
 
 /// Where a clip should be: `seconds` into it at the moment when the device's clock reads `clock`, and moving on at
-/// `pitch` clip seconds a second. The game counts a clip's time frame by frame; this is that count, laid on the
-/// device's clock at the frame's place on the real time line.
+/// `pitch` clip seconds a second of the device's clock. The game counts a clip's time frame by frame; this is that
+/// count, laid on the device's clock.
 struct Cue {
     double seconds;
     double clock;
-    float pitch;
+    double pitch;
     double place; ///< the frame's, on the game's clock
     /// The frame runs at its own time, not as one of those that catch up before a picture. Only then can it be known
     /// that no stall will follow whose time the game drops.
@@ -22,17 +22,18 @@ struct Cue {
     double At(double deviceClock) const { return seconds + (deviceClock - clock) * pitch; }
 };
 
-/// One clip sounding on a device. A short clip plays from memory; a long one is streamed from its file. Either is
-/// started, and resumed, where its cue says it is at the moment the device mixes its first sample: some way in, or
-/// after a silent lead-in, so that it sounds in step with the frame that started it however late that frame was
-/// computed; but a short sound that does not loop never loses its beginning. A stream waits for a current frame, since
-/// it would have to jump if the time of a stall that follows its start were dropped, as after a frame that loads a
-/// scene. A stream that strays from its cue is moved back.
+/// One clip sounding on a device. A short clip plays from memory; a long one is streamed from its file.
+///
+/// A clip starts, and resumes, from where its cue puts it, and never loses the sound there: when its cue stands
+/// ahead of what the device mixes next, after a silent lead-in; when the device is already past it, at once, and
+/// later than its cue, which the caller makes up by moving its count. A stream waits for a current frame, since it
+/// would have to jump if the time of a stall that follows its start were dropped, as after a frame that loads a
+/// scene. A stream that strays from its cue is brought back, by playing a little faster or slower, or by a jump.
 class AudioChannel {
 public:
     struct Controls {
         float gain;
-        float pitch;
+        float pitch; ///< as the device is to play it, which the channel trims
         bool loop;
         bool paused;
     };
@@ -42,10 +43,13 @@ public:
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
 
-    /// Every frame, with where the clip should be now: it also keeps a stream fed.
-    void Apply(const Controls& controls, const Cue& cue);
+    /// Every frame, with where the clip should be now: it also keeps a stream fed. When it starts the clip, the clip
+    /// seconds by which it began later than its cue: 0 unless the device had mixed past the cue already.
+    std::optional<double> Apply(const Controls& controls, const Cue& cue);
     /// Not paused, and not at its end.
     bool Sounding() const;
+    /// A stream that is due to start, and waits for a current frame. Its count should hold meanwhile.
+    bool Waiting() const { return waitingSince.has_value(); }
 
     /// Every frame. A stream a little away from its cue plays a little faster or slower until it is back; one more
     /// than some milliseconds away for half a second, as after a stall whose time the game dropped, is moved back in
@@ -58,18 +62,24 @@ private:
         std::int64_t firstFrame; ///< of the clip; negative for the silence before it
         bool owned;              ///< deleted with the chunk; the device owns a resident clip's buffer
     };
+    enum class Start { FromCue, Whole };
 
-    /// Starts the clip where the cue puts it, and checks where the device took it up.
-    void Start(const Cue& cue);
-    /// Queues the clip where the cue puts it when the device's clock reads `clock`. False when that lies beyond the
-    /// end of a clip that does not loop.
-    bool Place(const Cue& cue, double clock);
+    /// Starts the clip, and checks where the device took it up. Either where the cue puts it at that moment, or, so
+    /// that nothing of it is lost, from the cue's own place at the earliest: then the clip seconds by which it began
+    /// later than its cue.
+    double Begin(const Cue& cue, Start how);
+    /// Queues `lead` clip seconds of silence, then the clip from that many seconds into it. False when that lies beyond
+    /// the end of a clip that does not loop.
+    bool Place(double seconds, double lead);
+    /// Stops the source and lets go of every buffer queued on it.
+    void Clear();
     void Feed();
     void Queue(Chunk chunk);
     void DropChunks(int count);
     /// Seconds into the clip, with the device's clock at that moment; one reading.
-    std::pair<double, double> Heard() const;
+    std::pair<double, double> Heard();
     int Property(int name) const;
+    void Check(const char* call) const { device.Check(call); }
 
     AudioDevice& device;
     const AudioClip& clip;

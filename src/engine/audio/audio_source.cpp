@@ -50,7 +50,12 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::PlaybackTime() const {
     const auto voice = clipVoice.lock();
-    return voice ? static_cast<float>(voice->time) : 0;
+    return voice ? static_cast<float>(std::max(voice->time, 0.0)) : 0;
+}
+
+std::optional<double> AudioSource::ClipTime() const {
+    const auto voice = clipVoice.lock();
+    return voice ? std::optional(voice->time) : std::nullopt;
 }
 
 void AudioSource::OnActivate() {

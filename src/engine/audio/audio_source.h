@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +38,9 @@ public:
     bool IsPlaying() const;
     /// Seconds into `clip`; 0 while stopped.
     float PlaybackTime() const;
+    /// Seconds into `clip` as the game counts them, whatever happens to it; below 0 while a sound card holds it back
+    /// so that it is heard from its first sample. None once it is over or stopped.
+    std::optional<double> ClipTime() const;
 
     void OnActivate() override;
     void OnDeactivate() override { Stop(); }

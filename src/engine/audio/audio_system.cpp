@@ -5,8 +5,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 
-#include <thread>
-
 namespace Engine {
 
 namespace {
@@ -14,6 +12,13 @@ namespace {
 constexpr float lowestPitch = 0.01f;
 // A frame that catches up before a picture stands at least a frame behind the time; allow for some work before it.
 constexpr double latestCurrent = 1.5 / Time::framesPerSecond;
+// A sound card's clock that strays further from the computer's than this is not made up for by the pitch, which would
+// be heard; the music then follows it by jumps.
+constexpr double mostCompensatedRate = 0.005;
+// Seconds between attempts to open a sound card, when there is none.
+constexpr double attemptInterval = 3;
+// What the count may still ask of a voice's past pitch, in seconds.
+constexpr double pitchMemory = 1;
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -24,17 +29,6 @@ float GainOf(const Voice& voice) {
     if (source.muteWhileTimeStands && Time::Scale() == 0)
         return 0;
     return Clamp01(source.volume) * voice.volumeScale * AudioMixer::Instance().Gain(source.group);
-}
-
-/// False once it is over.
-bool Advance(Voice& voice, double seconds) {
-    if (!voice.source || !voice.clip)
-        return false;
-    if (!voice.paused)
-        voice.time += seconds * PitchOf(voice);
-    if (voice.Loops())
-        voice.time = std::fmod(voice.time, voice.clip->Length());
-    return voice.time < voice.clip->Length();
 }
 
 } // namespace
@@ -50,18 +44,15 @@ AudioSystem::AudioSystem() {
     if (runtime.Services().audioOutput != Platform::AudioOutput::SoundCard)
         return;
 
-    device = AudioDevice::OpenSoundCard();
-    if (!device) {
-        Log::Message("No sound card: the game runs silent.");
-        return;
-    }
-    Calibrate();
+    soundCard = true;
+    OpenSoundCard();
     runtime.onPause.Connect(*this, [this](bool paused) {
+        if (!device)
+            return;
         device->SetSuspended(paused);
-        if (!paused) {
+        // Its clock stood still while time went on; the line is laid again from what the next frames read.
+        if (!paused)
             timeline.Forget();
-            Calibrate();
-        }
     });
 }
 
@@ -89,35 +80,27 @@ void AudioSystem::StartRecording() {
     // It mixes each frame's time at the start of the next, from the place of the frame before.
     timeline.Fix(Time::Place(), device->Clock());
     recording.emplace();
+    recordedSeconds = 0;
     UpdateChannels();
 }
 
 std::vector<std::int16_t> AudioSystem::FinishRecording() {
     if (!recording)
         return {};
-    for (const auto& voice : voices)
-        voice->channel.reset();
-    endingChannels.clear();
-    device.reset();
-    timeline.Forget();
-    return std::exchange(recording, std::nullopt)->samples;
+    CloseDevice();
+    return *std::exchange(recording, std::nullopt);
 }
 
 void AudioSystem::BeginFrame() {
     const double seconds = Time::UnscaledDelta();
     if (recording)
         Record(seconds);
+    WatchSoundCard();
     ObserveDevice();
 
-    // A voice begun earlier in this very frame was not there for the time that the frame covers. A short sound that
-    // began late may still be heard when its count is over, and is let finish.
-    std::erase_if(endingChannels, [](const auto& channel) { return !channel->Sounding(); });
+    // A voice begun earlier in this very frame was not there for the time that the frame covers.
     std::erase_if(voices, [this, seconds](const auto& voice) {
-        if (Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds))
-            return false;
-        if (voice->channel && voice->source && voice->channel->Sounding())
-            endingChannels.push_back(std::move(voice->channel));
-        return true;
+        return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
     });
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -130,51 +113,98 @@ void AudioSystem::BeginFrame() {
     }
 }
 
+bool AudioSystem::Advance(Voice& voice, double seconds) {
+    if (!voice.source || !voice.clip)
+        return false;
+    // A stream that waits to start holds its count, so that it is heard from where the count stands.
+    const bool held = voice.paused || (voice.channel && voice.channel->Waiting());
+    if (held)
+        voice.heard = false;
+    else if (voice.heard) {
+        const double place = Time::Place();
+        voice.time += voice.heardPitch.Covered(place - seconds, place);
+        voice.heardPitch.Forget(place - pitchMemory);
+    } else
+        voice.time += seconds * PitchOf(voice);
+    if (voice.Loops())
+        voice.time = std::fmod(voice.time, voice.clip->Length());
+    return voice.time < voice.clip->Length();
+}
+
 void AudioSystem::Record(double seconds) {
-    recording->seconds += seconds;
-    const std::size_t mixed = recording->samples.size();
-    const auto frames = static_cast<std::size_t>(std::llround(recording->seconds * AudioDevice::sampleRate));
-    recording->samples.resize(frames * AudioDevice::channelCount);
-    device->Mix(std::span(recording->samples).subspan(mixed));
+    recordedSeconds += seconds;
+    const std::size_t mixed = recording->size();
+    const auto frames = static_cast<std::size_t>(std::llround(recordedSeconds * AudioDevice::sampleRate));
+    recording->resize(frames * AudioDevice::channelCount);
+    device->Mix(std::span(*recording).subspan(mixed));
+}
+
+void AudioSystem::WatchSoundCard() {
+    if (!soundCard)
+        return;
+    if (device && !device->Connected()) {
+        Log::Message("The sound card went away: the game runs silent, and tries to open one every {:.0f} s.",
+                     attemptInterval);
+        CloseDevice();
+        nextAttempt = Time::Realtime() + attemptInterval;
+    }
+    if (!device && Time::Realtime() >= nextAttempt)
+        OpenSoundCard();
+}
+
+void AudioSystem::OpenSoundCard() {
+    std::string failure;
+    device = AudioDevice::OpenSoundCard(failure);
+    if (!device) {
+        // Once said, the attempts that follow stay quiet.
+        if (nextAttempt == 0)
+            Log::Message("No sound card ({}): the game runs silent, and tries to open one every {:.0f} s.", failure,
+                         attemptInterval);
+        nextAttempt = Time::Realtime() + attemptInterval;
+        return;
+    }
+    if (hadSoundCard || nextAttempt > 0)
+        Log::Message("A sound card opened: every sound plays on where its count has got to.");
+    hadSoundCard = true;
+    timeline.Reset();
+}
+
+void AudioSystem::CloseDevice() {
+    for (const auto& voice : voices) {
+        voice->channel.reset();
+        voice->heard = false;
+    }
+    device.reset();
+    timeline.Reset();
 }
 
 void AudioSystem::UpdateChannels() {
     if (!device)
         return;
     ObserveDevice();
-    // A pitch set now holds from what the device mixes next, which lies that far from the frame's place, until the
-    // frames of the next picture set another; the count holds it for the frame that follows. A pitch on the move is
-    // handed over as it will stand halfway, less half a frame, or the clip would drift from its count for as long as it
-    // moves. Only the last frame before a picture counts, the others being overtaken at once.
-    const double now = Time::Realtime();
-    constexpr double longestFrameWork = 0.004, longestPicture = 0.1;
-    if (now - lastUpdate > longestFrameWork)
-        pictureSeconds = std::min(now - lastUpdate, longestPicture);
-    lastUpdate = now;
-    const double ahead =
-        timeline.PlaceOf(device->Clock()) - Time::Place() + (pictureSeconds - 1.0 / Time::framesPerSecond) / 2;
+    const double rate = Compensated();
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
         if (!voice->channel)
             voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip);
         const float pitch = PitchOf(*voice);
-        const double slope = voice->lastPitch > 0 ? (pitch - voice->lastPitch) / Time::UnscaledDelta() : 0;
-        voice->lastPitch = pitch;
-        const float heardPitch = std::max(lowestPitch, static_cast<float>(pitch + slope * ahead));
-        voice->channel->Apply({GainOf(*voice), heardPitch, voice->Loops(), voice->paused}, CueOf(*voice));
-    }
-}
-
-void AudioSystem::Calibrate() {
-    constexpr double patience = 0.1; // seconds; a mixer steps every 20 ms or so
-    const double first = device->Clock();
-    for (const double start = Time::Realtime(); Time::Realtime() - start < patience;) {
-        const double clock = device->Clock();
-        timeline.Observe(Time::Realtime(), clock);
-        if (clock != first)
-            return;
-        std::this_thread::yield();
+        const bool changed = voice->heard && pitch != voice->heardPitch.Last();
+        const AudioChannel::Controls controls{GainOf(*voice), static_cast<float>(pitch / rate), voice->Loops(),
+                                              voice->paused};
+        if (const auto late = voice->channel->Apply(controls, CueOf(*voice))) {
+            // It started, later than its cue when the mixer was already past the frame: the count waits for it.
+            voice->time -= *late;
+            voice->heardPitch.Reset(pitch);
+            voice->heard = true;
+        } else if (changed) {
+            // The new pitch holds from what the mixer mixes next. Where that lies before the frame's place, the count
+            // has already moved on at the old pitch, and is put right.
+            const double from = timeline.PlaceOf(device->Clock()), place = Time::Place();
+            const double before = voice->heardPitch.Covered(from, place);
+            voice->heardPitch.Set(from, pitch);
+            voice->time += voice->heardPitch.Covered(from, place) - before;
+        }
     }
 }
 
@@ -186,8 +216,17 @@ void AudioSystem::ObserveDevice() {
 }
 
 Cue AudioSystem::CueOf(const Voice& voice) const {
-    return {voice.time, timeline.ClockAt(Time::Place()), PitchOf(voice), Time::Place(),
-            Time::Realtime() - Time::Place() < latestCurrent};
+    const double place = Time::Place();
+    // After the last change of pitch, one pitch holds.
+    const double from = voice.heard ? std::max(place, voice.heardPitch.LastPlace()) : place;
+    const float pitch = voice.heard ? voice.heardPitch.Last() : PitchOf(voice);
+    const double seconds = voice.time + (voice.heard ? voice.heardPitch.Covered(place, from) : 0);
+    return {seconds, timeline.ClockAt(from), pitch / timeline.Rate(), place,
+            timeline.Known() && Time::Realtime() - place < latestCurrent};
+}
+
+double AudioSystem::Compensated() const {
+    return std::clamp(timeline.Rate(), 1 - mostCompensatedRate, 1 + mostCompensatedRate);
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_timeline.h"
+#include "engine/audio/heard_pitch.h"
 #include "engine/scene/time.h"
 
 #include <optional>
@@ -16,10 +17,15 @@ struct Voice {
     float volumeScale = 1;
     bool mayLoop = false; ///< false for a one-shot
     bool paused = false;
-    double time = 0; ///< seconds into the clip
+    /// Seconds into the clip at this frame's place. Below 0 while a device holds it back so that it is heard from its
+    /// first sample.
+    double time = 0;
     std::int64_t startFrame = 0;
-    float lastPitch = 0; ///< handed to the device in the frame before; 0 before the first
     std::unique_ptr<AudioChannel> channel;
+    /// Once its channel plays, the count moves on at the pitch that the device plays it at, which takes up a change a
+    /// little before or after the frame that made it.
+    HeardPitch heardPitch;
+    bool heard = false; ///< its channel plays, and the count follows `heardPitch`
 
     bool Loops() const { return mayLoop && source->loop; }
 };
@@ -28,6 +34,10 @@ struct Voice {
 /// card no device is open, and no sample is read, except during a recording. A voice's time belongs to the frame's
 /// place on the real time line, not to the moment at which the frame is computed; the device is told where each clip
 /// must be by the moment it mixes it, so that what is heard keeps step with the frames at any picture rate.
+///
+/// A sound card that goes away is noticed and let go, and the game runs silent; every few seconds, and from the start
+/// when there was none, the default sound card is tried again, and once one opens every sound plays on where its count
+/// has got to.
 class AudioSystem final : public Tracked {
 public:
     static AudioSystem& Instance();
@@ -51,26 +61,29 @@ public:
     int Corrections() const { return corrections; }
 
 private:
-    struct Recording {
-        std::vector<std::int16_t> samples;
-        double seconds = 0;
-    };
-
     void BeginFrame();
     void Record(double seconds);
+    /// Lets go of a sound card that went away, and tries to open one when it is time to.
+    void WatchSoundCard();
+    void OpenSoundCard();
+    void CloseDevice();
+    /// False once it is over.
+    bool Advance(Voice& voice, double seconds);
     void UpdateChannels();
-    /// Reads the device's clock until its mixer takes a step, when the clock lags the time the least.
-    void Calibrate();
     void ObserveDevice();
+    /// Where the voice should be, laid on the device's clock from the last change of its pitch on.
     Cue CueOf(const Voice& voice) const;
+    /// Device seconds a second of the game's clock that the pitch makes up for.
+    double Compensated() const;
 
     std::unique_ptr<AudioDevice> device; ///< before the voices, whose channels need it to the end
     std::vector<std::shared_ptr<Voice>> voices;
-    std::vector<std::unique_ptr<AudioChannel>> endingChannels; ///< of voices over before they were all heard
-    std::optional<Recording> recording;
+    std::optional<std::vector<std::int16_t>> recording;
+    double recordedSeconds = 0;
     DeviceTimeline timeline;
-    double lastUpdate = 0;                               ///< of the channels, on the game's clock
-    double pictureSeconds = 1.0 / Time::framesPerSecond; ///< between the last two pictures' frames
+    bool soundCard = false;           ///< the output is the sound card, not a device that mixes on demand
+    bool hadSoundCard = false;        ///< one was open at some time
+    double nextAttempt = 0;           ///< on the game's clock, to open a sound card
     int corrections = 0;
 };
 

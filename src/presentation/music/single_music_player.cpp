@@ -15,6 +15,7 @@ void SingleMusicPlayer::Play(const Ref<MusicClip>& music, bool forceRestart) {
     source->clip = next->clip;
     source->loop = false;
     source->Play();
+    lastClipTime = source->ClipTime();
 
     currentMusic = next;
     startFrame = Time::FrameCount();
@@ -51,8 +52,14 @@ void SingleMusicPlayer::Update() {
     if (!currentMusic || startFrame == Time::FrameCount())
         return;
 
-    // The audio covered that time at the pitch it had before the tween's step.
-    const double played = TimeScale() * Time::UnscaledDelta();
+    // The clock counts what the source plays. That is the frame's time at the pitch it had before the tween's step,
+    // but held while a sound card holds the clip back so that it is heard from its first sample, and moved on at the
+    // pitch that the card plays, which takes up a change a little before or after the frame that made it. A clip
+    // that is over counts on as the frames do.
+    const auto counted = source->ClipTime();
+    const double played =
+        counted && lastClipTime ? *counted - *lastClipTime : TimeScale() * Time::UnscaledDelta();
+    lastClipTime = counted;
     timeSinceLastBeat += played;
     timeSinceLastEighth += played;
     speedFX.Step();

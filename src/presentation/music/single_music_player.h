@@ -4,6 +4,8 @@
 #include "presentation/music/music_clip.h"
 #include "presentation/music/music_fx.h"
 
+#include <optional>
+
 namespace Morvale::Halcyn::Presentation {
 
 /// The music clock: plays one clip and counts its eighths, beats and bars in unscaled time multiplied by the speed.
@@ -79,6 +81,7 @@ private:
     std::vector<std::shared_ptr<const Subscription>> onEighth;
     Ref<MusicClip> currentMusic;
     std::int64_t startFrame = -1;
+    std::optional<double> lastClipTime; ///< the source's count at the last frame
     double timeSinceLastEighth = 0;
     double timeSinceLastBeat = 0;
     double actualTimeScale = 1;
