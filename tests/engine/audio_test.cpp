@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <AL/al.h>
+
 #include <fstream>
 
 namespace Morvale::Halcyn::Testing {
@@ -25,6 +27,13 @@ protected:
             samples.insert(samples.end(), 2, static_cast<std::int16_t>(valueAt(static_cast<double>(frame) / rate)));
         WriteWav(dataFolder.Path() / name, samples, rate);
         return clips.emplace_back(dataFolder.Path() / name);
+    }
+
+    static constexpr double rampPerMillisecond = 2;
+    /// A sample tells the place it was taken from.
+    AudioClip& Ramp(double seconds) {
+        return MakeClip("ramp" + std::to_string(seconds), seconds,
+                        [](double at) { return at * 1000 * rampPerMillisecond; });
     }
 
     AudioClip& Steady(const std::string& name, double seconds) {
@@ -124,9 +133,11 @@ protected:
     }
     /// One frame: the check, the settings, then the mix of the frame's time. What was mixed is kept.
     void Frame(bool current = true) {
-        if (const auto stray = channel->Follow(CueNow(current)))
-            jumps.push_back(*stray);
-        if (const auto late = channel->Apply({1, 1, false, false}, CueNow(current)))
+        if (const auto jump = channel->Follow(CueNow(current))) {
+            jumps.push_back(jump->stray);
+            clipSeconds -= jump->late;
+        }
+        if (const auto late = channel->Apply(controls, CueNow(current)))
             clipSeconds -= *late; // the count waits for a clip that began after its cue
         const std::size_t mixed = heard.size();
         heard.resize(heard.size() + static_cast<std::size_t>(std::llround(frame * rate)) * AudioDevice::channelCount);
@@ -140,15 +151,9 @@ protected:
         return heard.at(static_cast<std::size_t>(sample)) / rampPerMillisecond;
     }
 
-    static constexpr double rampPerMillisecond = 2;
-    /// A sample tells the place it was taken from.
-    AudioClip& Ramp(double seconds) {
-        return MakeClip("ramp" + std::to_string(seconds), seconds,
-                        [](double at) { return at * 1000 * rampPerMillisecond; });
-    }
-
     std::unique_ptr<AudioDevice> device;
     std::optional<AudioChannel> channel;
+    AudioChannel::Controls controls{1, 1, false, false};
     double clipSeconds = 0; ///< where the game counts the clip to be
     double behind = 0;      ///< how long before the moment it is computed each frame's place lies
     std::vector<std::int16_t> heard;
@@ -228,6 +233,40 @@ TEST_F(Channel, ASmallGapIsClosedByPlayingSlowerWithoutAJump) {
         steps.push_back(HeardAt(at) - HeardAt(at - frame));
     EXPECT_LT(std::ranges::max(steps), frame * 1000 + 1) << "no jump forward";
     EXPECT_GT(std::ranges::min(steps), frame * 1000 * 0.98 - 1) << "nor back";
+}
+
+TEST_F(Channel, AStreamLetsGoOfEveryBufferWhateverBecomesOfIt) {
+    // OpenAL gives out buffer names from 1 up, and takes them back when they are deleted.
+    const auto held = [] {
+        int count = 0;
+        for (ALuint name = 1; name < 4096; ++name)
+            count += alIsBuffer(name);
+        return count;
+    };
+    AudioClip& clip = Ramp(10.5);
+    Open(clip);
+    int afterTheFirst = 0;
+    for (int round = 0; round < 100; ++round) {
+        controls = {1, 1, true, false};
+        clipSeconds = 10.2;
+        Frame(false); // waits for a frame at its own time
+        Frame(false);
+        for (int i = 0; i < 20; ++i) // starts, and loops over its end
+            Frame();
+        clipSeconds -= 0.05; // put out of step, and moved back
+        for (int i = 0; i < 32; ++i)
+            Frame();
+        controls.paused = true;
+        Frame();
+        controls.paused = false;
+        Frame();
+        channel.emplace(*device, clip); // stopped, as a source is
+        if (round == 0)
+            afterTheFirst = held();
+    }
+    EXPECT_EQ(jumps.size(), 100u);
+    EXPECT_EQ(held(), afterTheFirst);
+    EXPECT_EQ(device->Failures(), 0);
 }
 
 TEST(DeviceTimelineTest, LaysAClockThatMovesInStepsOnTheTimeLine) {

@@ -30,8 +30,6 @@ constexpr double toleratedStray = 0.01;
 constexpr double strayPatience = 0.5;
 // A stream waits this long at most for a frame that runs at its own time, on a machine too slow to give it one.
 constexpr double longestWait = 0.5;
-// Between reading the device's clock and starting the source, the mixer may have taken a step.
-constexpr double startTolerance = 0.001;
 
 } // namespace
 
@@ -66,11 +64,12 @@ std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& c
     alSourcef(source, AL_PITCH, controls.pitch * static_cast<float>(1 + trim));
     Check("alSourcef(AL_PITCH)");
     const int state = Property(AL_SOURCE_STATE);
+    std::optional<double> late;
     if (controls.loop != loop) {
         loop = controls.loop;
         // A clip in memory that begins to loop with its lead-in still queued would repeat the silence too.
         if (!streamed && state == AL_PLAYING && queue.front().owned)
-            Begin(cue, Start::FromCue);
+            late = Begin(cue, Start::FromCue);
         else if (!streamed) {
             alSourcei(source, AL_LOOPING, loop);
             Check("alSourcei(AL_LOOPING)");
@@ -86,26 +85,26 @@ std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& c
         alSourcePause(source);
         Check("alSourcePause");
     } else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait)) {
-        return Begin(cue, Start::Whole);
+        late = Begin(cue, Start::Whole);
     } else if (streamed) {
         Feed();
     }
-    return std::nullopt;
+    return late;
 }
 
-std::optional<double> AudioChannel::Follow(const Cue& cue) {
+std::optional<AudioChannel::Jump> AudioChannel::Follow(const Cue& cue) {
     if (!source || !streamed || queue.empty())
         return std::nullopt;
     const int state = Property(AL_SOURCE_STATE);
     if (state == AL_STOPPED && (loop || nextFrame < clip.FrameCount())) { // it ran dry
-        const double heard = static_cast<double>(nextFrame) / clip.SampleRate();
-        Begin(cue, Start::FromCue);
-        return heard - cue.At(device.Clock());
+        const double stray = static_cast<double>(nextFrame) / clip.SampleRate() - cue.At(device.Clock());
+        return Jump{stray, Begin(cue, Start::FromCue)};
     }
     if (state != AL_PLAYING)
         return std::nullopt;
     const auto [heard, clock] = Heard();
     const double stray = std::remainder(heard - cue.At(clock), clip.Length());
+    if (getenv("HALCYN_DEBUG_AUDIO") && std::abs(stray) > 0.003) fprintf(stderr, "DBG stray %s %.4f heard=%.4f clock=%.4f cue.s=%.4f cue.clock=%.4f place=%.4f\n", clip.Name().c_str(), stray, heard, clock, cue.seconds, cue.clock, cue.place);
     trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -mostTrim, mostTrim);
     if (std::abs(stray) <= toleratedStray) {
         straySince.reset();
@@ -115,49 +114,36 @@ std::optional<double> AudioChannel::Follow(const Cue& cue) {
         straySince = cue.place;
     if (cue.place - *straySince < strayPatience)
         return std::nullopt;
-    Begin(cue, Start::FromCue);
-    return stray;
+    return Jump{stray, Begin(cue, Start::FromCue)};
 }
 
 double AudioChannel::Begin(const Cue& cue, Start how) {
-    double late = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const double clock = device.Clock();
-        // Where the clip starts, after how much silence.
-        double seconds = cue.At(clock), lead = 0;
-        if (how == Start::Whole) {
-            seconds = cue.seconds;
-            lead = std::max(cue.clock - clock, 0.0) * cue.pitch;
-        }
-        if (seconds < 0) {
-            lead -= seconds;
-            seconds = 0;
-        }
-        // A clip in memory that loops would repeat its silence; it starts at once instead, a moment early.
-        if (loop && !streamed) {
-            late = -lead;
-            lead = 0;
-        }
-        if (!Place(seconds, lead))
-            return 0;
-        alSourcePlay(source);
-        Check("alSourcePlay");
-        const auto [heard, heardClock] = Heard();
-        if (how == Start::Whole) {
-            // Until the mixer takes its next step, the first sample waits at the clock read above; if it took one
-            // meanwhile, that step is lost to the clip too.
-            if (!(loop && !streamed))
-                late = std::max(cue.At(heardClock) - heard, 0.0);
-            break;
-        }
-        const bool mixerStill = std::abs(heardClock - clock) < 1e-6;
-        if (mixerStill || std::abs(std::remainder(heard - cue.At(heardClock), clip.Length())) <= startTolerance)
-            break;
+    const double clock = device.Clock();
+    // Where the clip starts, after how much silence.
+    double seconds = cue.At(clock), lead = 0;
+    if (how == Start::Whole) {
+        seconds = cue.seconds;
+        lead = std::max(cue.clock - clock, 0.0) * cue.pitch;
     }
+    if (seconds < 0) {
+        lead -= seconds;
+        seconds = 0;
+    }
+    // A clip in memory that loops would repeat its silence; it starts at once instead, a moment early.
+    if (loop && !streamed)
+        lead = 0;
     straySince.reset();
     waitingSince.reset();
     trim = 0;
-    return late;
+    if (!Place(seconds, lead))
+        return 0;
+    alSourcePlay(source);
+    Check("alSourcePlay");
+    // Read together, the clip's place and the device's clock tell how far it stands behind its cue: by the time that
+    // it began after its cue, and by a step of the mixer that overtook the start after the clock was read above.
+    const auto [heard, heardClock] = Heard();
+    const double late = cue.At(heardClock) - heard;
+    return loop ? std::remainder(late, clip.Length()) : late;
 }
 
 bool AudioChannel::Place(double seconds, double lead) {

@@ -44,17 +44,22 @@ public:
     AudioChannel(const AudioChannel&) = delete;
 
     /// Every frame, with where the clip should be now: it also keeps a stream fed. When it starts the clip, the clip
-    /// seconds by which it began later than its cue: 0 unless the device had mixed past the cue already.
+    /// seconds by which it began later than its cue: about 0 unless the device had mixed past the cue already.
     std::optional<double> Apply(const Controls& controls, const Cue& cue);
     /// Not paused, and not at its end.
     bool Sounding() const;
     /// A stream that is due to start, and waits for a current frame. Its count should hold meanwhile.
     bool Waiting() const { return waitingSince.has_value(); }
 
+    /// A stream put back where its cue says.
+    struct Jump {
+        double stray; ///< seconds by which it was ahead of its cue
+        double late;  ///< clip seconds by which it began again later than its cue, a step of the mixer at most
+    };
     /// Every frame. A stream a little away from its cue plays a little faster or slower until it is back; one more
-    /// than some milliseconds away for half a second, as after a stall whose time the game dropped, is moved back in
-    /// one jump: then, the seconds by which it was ahead of its cue.
-    std::optional<double> Follow(const Cue& cue);
+    /// than some milliseconds away for half a second, as after a stall whose time the game dropped, or one that ran
+    /// dry, is moved back in one jump.
+    std::optional<Jump> Follow(const Cue& cue);
 
 private:
     struct Chunk {
@@ -64,9 +69,8 @@ private:
     };
     enum class Start { FromCue, Whole };
 
-    /// Starts the clip, and checks where the device took it up. Either where the cue puts it at that moment, or, so
-    /// that nothing of it is lost, from the cue's own place at the earliest: then the clip seconds by which it began
-    /// later than its cue.
+    /// Starts the clip either where the cue puts it at that moment, or, so that nothing of it is lost, from the cue's
+    /// own place at the earliest. Then the clip seconds by which it began later than its cue, as the device took it up.
     double Begin(const Cue& cue, Start how);
     /// Queues `lead` clip seconds of silence, then the clip from that many seconds into it. False when that lies beyond
     /// the end of a clip that does not loop.

@@ -75,8 +75,8 @@ std::vector<std::string> AudioSystem::Playing() const {
 void AudioSystem::StartRecording() {
     if (Services().audioOutput != Platform::AudioOutput::OnDemand)
         throw std::logic_error("What a sound card plays cannot be recorded");
-    if (!device)
-        device = AudioDevice::OpenLoopback();
+    CloseDevice();
+    device = AudioDevice::OpenLoopback();
     // It mixes each frame's time at the start of the next, from the place of the frame before.
     timeline.Fix(Time::Place(), device->Clock());
     recording.emplace();
@@ -89,6 +89,12 @@ std::vector<std::int16_t> AudioSystem::FinishRecording() {
         return {};
     CloseDevice();
     return *std::exchange(recording, std::nullopt);
+}
+
+AudioDevice& AudioSystem::Attach(std::unique_ptr<AudioDevice> attached) {
+    CloseDevice();
+    device = std::move(attached);
+    return *device;
 }
 
 void AudioSystem::BeginFrame() {
@@ -105,10 +111,11 @@ void AudioSystem::BeginFrame() {
     for (const auto& voice : voices) {
         if (!voice->channel)
             continue;
-        if (const auto stray = voice->channel->Follow(CueOf(*voice))) {
+        if (const auto jump = voice->channel->Follow(CueOf(*voice))) {
             ++corrections;
+            voice->time -= jump->late;
             Log::Message("{} was {:.1f} ms {} its clock, and was moved back", voice->clip->Name(),
-                         std::abs(*stray) * 1000, *stray > 0 ? "ahead of" : "behind");
+                         std::abs(jump->stray) * 1000, jump->stray > 0 ? "ahead of" : "behind");
         }
     }
 }

@@ -55,6 +55,10 @@ public:
     /// Interleaved stereo at `AudioDevice::sampleRate`.
     std::vector<std::int16_t> FinishRecording();
 
+    /// Plays on that device as on a sound card, whose clock is read and laid on the game's: for a test that mixes it
+    /// itself, at the pace of the sound card that it plays. It closes with the system, or at a recording.
+    AudioDevice& Attach(std::unique_ptr<AudioDevice> device);
+
     /// The open device, if any.
     const AudioDevice* Device() const { return device.get(); }
     /// How often a stream strayed and was moved back into place since start-up.
