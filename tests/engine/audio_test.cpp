@@ -9,6 +9,7 @@
 #include <AL/al.h>
 
 #include <fstream>
+#include <random>
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -267,6 +268,156 @@ TEST_F(Channel, AStreamLetsGoOfEveryBufferWhateverBecomesOfIt) {
     EXPECT_EQ(jumps.size(), 100u);
     EXPECT_EQ(held(), afterTheFirst);
     EXPECT_EQ(device->Failures(), 0);
+}
+
+/// The audio system on a device that the test mixes as a sound card would: in steps of one update, on its own clock,
+/// which runs at `rate` against the game's. The game draws a picture every `pictureSeconds`, and computes the frames
+/// that the time since the last one covers at once, each at its own place on the time line.
+class OnACard : public Audio {
+protected:
+    struct Card {
+        double rate = 1;
+        double update = 1024.0 / AudioDevice::sampleRate; ///< seconds of the device's clock
+        double pictureSeconds = 1.0 / 60;
+    };
+    struct Counted {
+        double place;
+        double seconds; ///< into the clip
+    };
+
+    /// On a new game, plays the music on the card from the next frame on.
+    void Attach(const Card& chosen) {
+        Restart();
+        card = chosen;
+        device = &AudioSystem::Instance().Attach(AudioDevice::OpenLoopback());
+        opened = covered = Now();
+        heard.clear();
+        counted.clear();
+        music = &NewObject().Add<AudioSource>();
+        music->clip = Ramp(12);
+        music->Play();
+    }
+    double Now() const { return Time::Realtime(); }
+
+    /// Real time passes, and the mixer mixes as it comes: its clock reads each step's end from then on.
+    void Wait(double seconds) {
+        const auto stepFrames = std::llround(card.update * rate);
+        for (double waited = 0; waited < seconds - 1e-9;) {
+            const double slice = std::min(0.0005, seconds - waited);
+            EngineTest::device.clock->Advance(slice);
+            waited += slice;
+            while (opened + static_cast<double>(std::ssize(heard) / 2 + stepFrames) / rate / card.rate <= Now()) {
+                const std::size_t mixed = heard.size();
+                heard.resize(mixed + static_cast<std::size_t>(stepFrames) * AudioDevice::channelCount);
+                device->Mix(std::span(heard).subspan(mixed));
+            }
+        }
+    }
+
+    /// Pictures until `seconds` after the device opened; `beforeFrame` runs ahead of each frame, with its place.
+    void Play(double seconds, const std::function<void(double)>& beforeFrame = [](double) {}) {
+        constexpr double frame = 1.0 / Time::framesPerSecond;
+        // A picture takes a little more or less time than the last, as on a real machine.
+        std::minstd_rand jitter(7);
+        std::uniform_real_distribution spread(0.9, 1.1);
+        while (Now() < opened + seconds) {
+            Wait(card.pictureSeconds * spread(jitter));
+            for (; covered + frame <= Now() + 1e-9; covered += frame) {
+                beforeFrame(covered + frame - opened);
+                runtime->Frame(static_cast<float>(frame), covered + frame);
+                if (const auto time = music->ClipTime(); time && *time > 0)
+                    counted.push_back({covered + frame, *time});
+            }
+        }
+    }
+
+    /// Where the clip was heard when the device's clock read that, in seconds.
+    double HeardAt(double clock) const {
+        const auto frame = std::llround((clock + device->Latency()) * rate);
+        return heard.at(static_cast<std::size_t>(frame) * AudioDevice::channelCount) / rampPerMillisecond / 1000;
+    }
+    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
+    double WorstGap(double from) const {
+        double worst = 0;
+        const double end = static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
+        for (const auto& [place, seconds] : counted)
+            if (place - opened >= from && (place - opened) * card.rate < end)
+                worst = std::max(worst, std::abs(HeardAt((place - opened) * card.rate) - seconds));
+        return worst;
+    }
+    /// The pitch at which the clip was heard, per second of the game's clock, over stretches of 25 ms, from the first
+    /// stretch that is heard whole.
+    std::vector<double> HeardPitches() const {
+        constexpr int stretch = rate / 40;
+        std::vector<double> pitches;
+        const auto frames = std::ssize(heard) / AudioDevice::channelCount - std::llround(device->Latency() * rate);
+        for (std::int64_t first = 0; first + stretch <= frames; first += stretch) {
+            // The slope of a straight line laid through the stretch.
+            double sumT = 0, sumX = 0, sumTT = 0, sumTX = 0;
+            bool sounding = true;
+            for (int i = 0; i < stretch; ++i) {
+                const double t = static_cast<double>(i) / rate, x = HeardAt(static_cast<double>(first + i) / rate);
+                sounding = sounding && x > 0;
+                sumT += t, sumX += x, sumTT += t * t, sumTX += t * x;
+            }
+            if (sounding)
+                pitches.push_back((stretch * sumTX - sumT * sumX) / (stretch * sumTT - sumT * sumT) * card.rate);
+            else if (!pitches.empty())
+                break;
+        }
+        return pitches;
+    }
+
+    Card card;
+    AudioSource* music = nullptr;
+    AudioDevice* device = nullptr;
+    double opened = 0;
+    double covered = 0; ///< the end of the time that the frames have covered
+    std::vector<std::int16_t> heard;
+    std::vector<Counted> counted;
+};
+
+TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
+    // The slow motion sets half speed and back at once; a crash eases the speed down and up. The steps come in the
+    // first of the frames of a picture, which are computed late.
+    const auto speedAt = [](double seconds) -> float {
+        if (seconds >= 2.5 && seconds < 4.5)
+            return 0.5f;
+        if (seconds >= 5.5 && seconds < 6.5)
+            return static_cast<float>(1 - 0.5 * (seconds - 5.5));
+        if (seconds >= 6.5 && seconds < 7.5)
+            return static_cast<float>(0.5 + 0.5 * (seconds - 6.5));
+        return 1;
+    };
+    for (const double pictureSeconds : {1.0 / 60, 0.05, 0.09}) {
+        Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds});
+        Play(9, [&](double seconds) { music->pitch = speedAt(seconds); });
+
+        const auto pitches = HeardPitches();
+        ASSERT_GT(pitches.size(), 300u) << pictureSeconds;
+        // Beside the change, only the trim moves the pitch, by 0.3% at most, and the measure by as much again.
+        EXPECT_GT(std::ranges::min(pitches), 0.5 * 0.99) << pictureSeconds;
+        EXPECT_LT(std::ranges::max(pitches), 1 * 1.01) << pictureSeconds;
+        // The line laid through the device's clock readings lies up to a millisecond or two from the truth.
+        EXPECT_LT(WorstGap(2), 0.0025) << pictureSeconds;
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << pictureSeconds;
+    }
+}
+
+TEST_F(OnACard, TheMusicKeepsItsCountOnACardThatRunsFastOrSlow) {
+    struct Case {
+        double rate;
+        double update; ///< milliseconds
+        double pictureSeconds;
+    };
+    for (const auto [cardRate, update, pictureSeconds] :
+         {Case{0.995, 23.2, 1.0 / 60}, Case{1.005, 23.2, 1.0 / 60}, Case{1 - 2e-4, 50, 0.05}, Case{1.005, 5, 0.05},
+          Case{0.995, 50, 0.09}}) {
+        Attach({.rate = cardRate, .update = update / 1000, .pictureSeconds = pictureSeconds});
+        Play(11);
+        EXPECT_LT(WorstGap(2), 0.002) << cardRate << " with updates of " << update << " ms";
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << cardRate << " with updates of " << update << " ms";
+    }
 }
 
 TEST(DeviceTimelineTest, LaysAClockThatMovesInStepsOnTheTimeLine) {

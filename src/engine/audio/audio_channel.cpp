@@ -104,7 +104,6 @@ std::optional<AudioChannel::Jump> AudioChannel::Follow(const Cue& cue) {
         return std::nullopt;
     const auto [heard, clock] = Heard();
     const double stray = std::remainder(heard - cue.At(clock), clip.Length());
-    if (getenv("HALCYN_DEBUG_AUDIO") && std::abs(stray) > 0.003) fprintf(stderr, "DBG stray %s %.4f heard=%.4f clock=%.4f cue.s=%.4f cue.clock=%.4f place=%.4f\n", clip.Name().c_str(), stray, heard, clock, cue.seconds, cue.clock, cue.place);
     trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -mostTrim, mostTrim);
     if (std::abs(stray) <= toleratedStray) {
         straySince.reset();

@@ -19,6 +19,9 @@ constexpr double mostCompensatedRate = 0.005;
 constexpr double attemptInterval = 3;
 // What the count may still ask of a voice's past pitch, in seconds.
 constexpr double pitchMemory = 1;
+// Seconds of readings after which the device's clock is laid on the game's to within a millisecond or so: its mixer
+// steps every 5 to 50 ms, and the reading that lies closest after a step lays it.
+constexpr double settlingSeconds = 0.25;
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -79,6 +82,7 @@ void AudioSystem::StartRecording() {
     device = AudioDevice::OpenLoopback();
     // It mixes each frame's time at the start of the next, from the place of the frame before.
     timeline.Fix(Time::Place(), device->Clock());
+    readSince = -INFINITY; // laid at once
     recording.emplace();
     recordedSeconds = 0;
     UpdateChannels();
@@ -216,10 +220,13 @@ void AudioSystem::UpdateChannels() {
 }
 
 void AudioSystem::ObserveDevice() {
-    if (device) {
-        const double clock = device->Clock();
-        timeline.Observe(Time::Realtime(), clock);
-    }
+    if (!device)
+        return;
+    const double clock = device->Clock();
+    const double now = Time::Realtime();
+    if (!timeline.Known())
+        readSince = now;
+    timeline.Observe(now, clock);
 }
 
 Cue AudioSystem::CueOf(const Voice& voice) const {
@@ -228,8 +235,9 @@ Cue AudioSystem::CueOf(const Voice& voice) const {
     const double from = voice.heard ? std::max(place, voice.heardPitch.LastPlace()) : place;
     const float pitch = voice.heard ? voice.heardPitch.Last() : PitchOf(voice);
     const double seconds = voice.time + (voice.heard ? voice.heardPitch.Covered(place, from) : 0);
+    const bool settled = timeline.Known() && Time::Realtime() - readSince >= settlingSeconds;
     return {seconds, timeline.ClockAt(from), pitch / timeline.Rate(), place,
-            timeline.Known() && Time::Realtime() - place < latestCurrent};
+            settled && Time::Realtime() - place < latestCurrent};
 }
 
 double AudioSystem::Compensated() const {

@@ -88,6 +88,7 @@ private:
     bool soundCard = false;           ///< the output is the sound card, not a device that mixes on demand
     bool hadSoundCard = false;        ///< one was open at some time
     double nextAttempt = 0;           ///< on the game's clock, to open a sound card
+    double readSince = 0;             ///< the first reading of the device's clock since the line was lost
     int corrections = 0;
 };
 
