@@ -9,6 +9,9 @@
 #include <AL/al.h>
 
 #include <fstream>
+#include <ranges>
+#include <thread>
+#include <unistd.h>
 #include <random>
 
 namespace Morvale::Halcyn::Testing {
@@ -418,6 +421,86 @@ TEST_F(OnACard, TheMusicKeepsItsCountOnACardThatRunsFastOrSlow) {
         EXPECT_LT(WorstGap(2), 0.002) << cardRate << " with updates of " << update << " ms";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << cardRate << " with updates of " << update << " ms";
     }
+}
+
+/// The sound card of these tests is OpenAL's wave writer, whose file lies in a folder that a test makes and takes
+/// away. OpenAL reads its settings once, when it is first used, so they are set as the tests start.
+class WaveWriter {
+public:
+    WaveWriter() {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "openal.conf") << "[wave]\nfile = " << File().string() << "\n";
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        setenv("ALSOFT_CONF", (folder / "openal.conf").c_str(), 1);
+    }
+    ~WaveWriter() { std::filesystem::remove_all(folder); }
+    WaveWriter(const WaveWriter&) = delete;
+
+    /// Where the card writes what it plays; it can be opened while its folder exists.
+    std::filesystem::path File() const { return folder / "card" / "heard.wav"; }
+
+private:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("halcyn-card-{}", getpid());
+};
+const WaveWriter waveWriter;
+
+/// A new game whose output is the sound card.
+class SoundCard : public Audio {
+protected:
+    SoundCard() {
+        std::filesystem::remove_all(waveWriter.File().parent_path());
+        runtime->Quit();
+        runtime.reset();
+        Platform::Services services = device.Open(dataFolder.Path(), 1);
+        services.audioOutput = Platform::AudioOutput::SoundCard;
+        runtime.emplace(std::move(services));
+    }
+    static const AudioDevice* Card() { return AudioSystem::Instance().Device(); }
+    /// Frames at their pace, while the card's mixer runs on the computer's clock.
+    void RealFrames(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 1.0 / Time::framesPerSecond) {
+            std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Time::framesPerSecond));
+            Frames();
+        }
+    }
+};
+
+TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
+    const auto card = waveWriter.File().parent_path();
+    Frames();
+    EXPECT_EQ(Card(), nullptr) << "none at launch";
+    EXPECT_EQ(log.Take("No sound card"), 1);
+    auto& tone = NewObject().Add<AudioSource>();
+    tone.clip = Steady("tone", 5);
+    tone.loop = true;
+    tone.Play();
+    Seconds(2.5);
+    EXPECT_EQ(log.Take("sound card"), 0) << "the attempts are quiet";
+
+    // A card that fails at its first writes, as one does that is pulled out while it plays.
+    std::filesystem::create_directories(card);
+    std::filesystem::create_symlink("/dev/full", waveWriter.File());
+    Seconds(0.6);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(log.Take("A sound card opened"), 1);
+    RealFrames(0.3);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(log.Take("The sound card went away"), 1);
+    Seconds(2);
+    EXPECT_EQ(log.Take("sound card"), 0) << "once said";
+
+    std::filesystem::remove(waveWriter.File());
+    Seconds(1.1);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(log.Take("A sound card opened"), 1);
+    RealFrames(0.3);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_TRUE(Card()->Connected());
+    EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
+    // The tone is heard again: some of its samples are in the file already.
+    std::ifstream written(waveWriter.File(), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::ranges::any_of(bytes | std::views::drop(44), [](char byte) { return byte != 0; }));
 }
 
 TEST(DeviceTimelineTest, LaysAClockThatMovesInStepsOnTheTimeLine) {
