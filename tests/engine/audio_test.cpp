@@ -8,7 +8,9 @@
 
 #include <AL/al.h>
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <ranges>
 #include <thread>
 #include <unistd.h>
@@ -237,6 +239,41 @@ TEST_F(Channel, ASmallGapIsClosedByPlayingSlowerWithoutAJump) {
         steps.push_back(HeardAt(at) - HeardAt(at - frame));
     EXPECT_LT(std::ranges::max(steps), frame * 1000 + 1) << "no jump forward";
     EXPECT_GT(std::ranges::min(steps), frame * 1000 * 0.98 - 1) << "nor back";
+}
+
+TEST_F(Channel, AStartThatTheMixerOvertakesIsTakenUpWhereTheDeviceHeardIt) {
+    // A mixer on its own thread, as a sound card's is, that takes many steps while a stream's first chunks are read.
+    AudioClip& clip = Ramp(12);
+    Open(clip);
+    constexpr int stepFrames = 512;
+    std::mutex lock;
+    std::atomic<bool> mixing = true;
+    std::thread mixer([&] {
+        std::vector<std::int16_t> step(stepFrames * AudioDevice::channelCount);
+        while (mixing) {
+            device->Mix(step);
+            const std::scoped_lock guard(lock);
+            heard.insert(heard.end(), step.begin(), step.end());
+        }
+    });
+    int overtaken = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+        channel.emplace(*device, clip);
+        const double clock = device->Clock();
+        const Cue cue{0.5, clock, 1, clock, true};
+        const auto late = channel->Apply(controls, cue);
+        ASSERT_TRUE(late);
+        overtaken += *late > 0.5 * stepFrames / rate;
+        // A moment later, the clip is where its cue says, less what it began later than its cue.
+        const double at = device->Clock() + 0.02;
+        while (device->Clock() < at + 0.02)
+            std::this_thread::yield();
+        const std::scoped_lock guard(lock);
+        EXPECT_NEAR(HeardAt(at), (cue.At(at) - *late) * 1000, 1);
+    }
+    mixing = false;
+    mixer.join();
+    EXPECT_GT(overtaken, 0) << "the mixer overtook some of the starts";
 }
 
 TEST_F(Channel, AStreamLetsGoOfEveryBufferWhateverBecomesOfIt) {
