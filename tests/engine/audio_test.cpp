@@ -325,17 +325,30 @@ protected:
         double seconds; ///< into the clip
     };
 
-    /// On a new game, plays the music on the card from the next frame on.
-    void Attach(const Card& chosen) {
+    /// Plays a clip in the first frame at or after a moment, as the game does in a frame's update.
+    struct Starter final : Component {
+        AudioSource* music = nullptr;
+        double at = 0; ///< on the game's clock
+        void OnFrame() override {
+            if (Time::Place() >= at && !music->IsPlaying())
+                music->Play();
+        }
+    };
+
+    /// On a new game, with the music due that many seconds after the card opens.
+    void Attach(const Card& chosen, double musicAt = 0) {
         Restart();
         card = chosen;
         device = &AudioSystem::Instance().Attach(AudioDevice::OpenLoopback());
         opened = covered = Now();
         heard.clear();
         counted.clear();
-        music = &NewObject().Add<AudioSource>();
+        Object& object = NewObject();
+        music = &object.Add<AudioSource>();
         music->clip = Ramp(12);
-        music->Play();
+        auto& starter = object.Add<Starter>();
+        starter.music = music;
+        starter.at = opened + musicAt;
     }
     double Now() const { return Time::Realtime(); }
 
@@ -375,6 +388,11 @@ protected:
     double HeardAt(double clock) const {
         const auto frame = std::llround((clock + device->Latency()) * rate);
         return heard.at(static_cast<std::size_t>(frame) * AudioDevice::channelCount) / rampPerMillisecond / 1000;
+    }
+    /// The place in the clip of the first sample heard of it.
+    double FirstHeard() const {
+        const auto first = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+        return first == heard.end() ? INFINITY : *first / rampPerMillisecond / 1000;
     }
     /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
     double WorstGap(double from) const {
@@ -441,6 +459,22 @@ TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
         // The line laid through the device's clock readings lies up to a millisecond or two from the truth.
         EXPECT_LT(WorstGap(2), 0.0025) << pictureSeconds;
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << pictureSeconds;
+    }
+}
+
+TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
+    // Started in the first frame of a picture, computed late, or at once on a card whose clock is not yet known.
+    struct Case {
+        double musicAt;
+        double pictureSeconds;
+    };
+    for (const auto [musicAt, pictureSeconds] : {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60},
+                                                 Case{1.02, 0.05}, Case{1.02, 0.09}}) {
+        Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
+        Play(musicAt + 2);
+        EXPECT_LE(FirstHeard(), 0.0005) << musicAt << " with pictures every " << pictureSeconds << " s";
+        EXPECT_LT(WorstGap(musicAt + 1), 0.0025) << musicAt << " with pictures every " << pictureSeconds << " s";
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
     }
 }
 

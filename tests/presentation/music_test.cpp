@@ -101,6 +101,21 @@ TEST_F(Music, AClipStartedEarlyInALongFrameDoesNotCountThatFrame) {
     EXPECT_EQ(MusicPlayer::Position(), 1u << 15);
 }
 
+TEST_F(Music, TheClockWaitsWhileASoundCardHoldsATrackBackToBeHeardFromItsStart) {
+    // A card whose mixer has not moved yet, as one that has just opened: a stream waits for its clock to be known.
+    AudioSystem::Instance().Attach(AudioDevice::OpenLoopback());
+    TimeEvent(
+        owner, [] { MusicPlayer::Play(MusicClip::Load("afterglow")); }, 0);
+    const auto& player = MusicPlayer::Player();
+    Seconds(0.2);
+    EXPECT_EQ(player.source->PlaybackTime(), 0);
+    EXPECT_EQ(player.TimeSinceLastBeat(), 0) << "the clock holds with the track";
+    Seconds(0.5);
+    EXPECT_GT(player.TimeSinceLastBeat() + player.Beat(), 1) << "but not for ever";
+    EXPECT_NEAR(player.source->PlaybackTime(),
+                player.TimeSinceLastBeat() + (player.Beat() - 1) * MusicPlayer::CurrentMusic()->BeatDuration(), 1e-4);
+}
+
 TEST_F(Music, TempoIsCheckedAndNeedsAClip) {
     MusicPlayer::SetBpm(50);
     MusicPlayer::SetSpeed(2);

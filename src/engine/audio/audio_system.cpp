@@ -5,6 +5,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 
+#include <thread>
+
 namespace Engine {
 
 namespace {
@@ -178,6 +180,20 @@ void AudioSystem::OpenSoundCard() {
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();
+    Settle();
+}
+
+void AudioSystem::Settle() {
+    // The first reading of a clock lags it by anything up to a step of the mixer; one read just after a step lags it
+    // by next to nothing. Waiting for a step, once as the card opens, lays the line at once, before any sound starts.
+    constexpr double patience = 0.06; // seconds; a mixer steps every 5 to 50 ms
+    const double first = device->Clock();
+    for (const double start = Time::Realtime(); Time::Realtime() - start < patience;) {
+        ObserveDevice();
+        if (device->Clock() != first)
+            return;
+        std::this_thread::yield();
+    }
 }
 
 void AudioSystem::CloseDevice() {

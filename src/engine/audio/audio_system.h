@@ -71,6 +71,8 @@ private:
     void WatchSoundCard();
     void OpenSoundCard();
     void CloseDevice();
+    /// Reads a sound card's clock until its mixer takes a step.
+    void Settle();
     /// False once it is over.
     bool Advance(Voice& voice, double seconds);
     void UpdateChannels();
