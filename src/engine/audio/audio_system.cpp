@@ -189,8 +189,7 @@ void AudioSystem::Settle() {
     constexpr double patience = 0.06; // seconds; a mixer steps every 5 to 50 ms
     const double first = device->Clock();
     for (const double start = Time::Realtime(); Time::Realtime() - start < patience;) {
-        ObserveDevice();
-        if (device->Clock() != first)
+        if (ObserveDevice() != first)
             return;
         std::this_thread::yield();
     }
@@ -235,14 +234,15 @@ void AudioSystem::UpdateChannels() {
     }
 }
 
-void AudioSystem::ObserveDevice() {
+double AudioSystem::ObserveDevice() {
     if (!device)
-        return;
+        return 0;
     const double clock = device->Clock();
     const double now = Time::Realtime();
     if (!timeline.Known())
         readSince = now;
     timeline.Observe(now, clock);
+    return clock;
 }
 
 Cue AudioSystem::CueOf(const Voice& voice) const {

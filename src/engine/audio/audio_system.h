@@ -76,7 +76,8 @@ private:
     /// False once it is over.
     bool Advance(Voice& voice, double seconds);
     void UpdateChannels();
-    void ObserveDevice();
+    /// The clock read.
+    double ObserveDevice();
     /// Where the voice should be, laid on the device's clock from the last change of its pitch on.
     Cue CueOf(const Voice& voice) const;
     /// Device seconds a second of the game's clock that the pitch makes up for.
