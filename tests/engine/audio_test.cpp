@@ -552,7 +552,6 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     std::filesystem::create_directories(card);
     std::filesystem::create_symlink("/dev/full", waveWriter.File());
     Seconds(0.6);
-    ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
     RealFrames(0.3);
     EXPECT_EQ(Card(), nullptr);

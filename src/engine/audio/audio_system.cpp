@@ -186,13 +186,12 @@ void AudioSystem::OpenSoundCard() {
 void AudioSystem::Settle() {
     // The first reading of a clock lags it by anything up to a step of the mixer; one read just after a step lags it
     // by next to nothing. Waiting for a step, once as the card opens, lays the line at once, before any sound starts.
-    constexpr double patience = 0.06; // seconds; a mixer steps every 5 to 50 ms
+    // A mixer steps every 5 to 50 ms; one that has not stepped in 60 ms is left to the frames.
+    constexpr auto pause = std::chrono::microseconds(250);
+    constexpr int patience = 240;
     const double first = device->Clock();
-    for (const double start = Time::Realtime(); Time::Realtime() - start < patience;) {
-        if (ObserveDevice() != first)
-            return;
-        std::this_thread::yield();
-    }
+    for (int wait = 0; wait < patience && ObserveDevice() == first; ++wait)
+        std::this_thread::sleep_for(pause);
 }
 
 void AudioSystem::CloseDevice() {
