@@ -66,7 +66,7 @@ void BuildDeathScreen(GameScene& game) {
     state.cantEventReplayObject = Label(panel.body, "DEATH_NO_ENERGY").GetObject();
     Divider(panel.body, Palette::line);
     auto& exit = Theme::Button(panel.body, "Close", "RUN_END_RUN", "exit").OnClick(state, &DeathState::OnClickMainMenu);
-    auto& keys = AddShortcut(exit, {Key::Return, "key_enter", PadButton::Start, "PAD_START"});
+    auto& keys = Guarded(AddShortcut(exit, {Key::Return, "key_enter", PadButton::Start, "PAD_START"}));
     keys.keys.push_back(Key::Escape);
     keys.padButtons.push_back(PadButton::Back);
     state.exitButton = exit.GetObject();

@@ -40,6 +40,11 @@ bool Shortcut::KeyWentDown() const {
            std::ranges::any_of(padButtons, [](PadButton button) { return Input::Pressed(button); });
 }
 
+bool Shortcut::KeyHeld() const {
+    return std::ranges::any_of(keys, [](Key key) { return Input::Held(key); }) ||
+           std::ranges::any_of(padButtons, [](PadButton button) { return Input::Held(button); });
+}
+
 void Shortcut::OnActivate() {
     quietFor = 0;
     shownFrame = Time::FrameCount();
@@ -51,7 +56,7 @@ void Shortcut::Aim() {
 
 void Shortcut::OnFrame() {
     if (!KeyWentDown()) {
-        quietFor += Time::UnscaledDelta();
+        quietFor = KeyHeld() ? 0 : quietFor + Time::UnscaledDelta();
         return;
     }
     const bool quiet = std::exchange(quietFor, 0) >= quietTime;

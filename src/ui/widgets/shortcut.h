@@ -16,9 +16,9 @@ class Shortcut final : public Component {
 public:
     std::vector<Key> keys;
     std::vector<PadButton> padButtons;
-    /// Real seconds for which its keys must have been left alone, since it appeared and since their last press wherever
-    /// it went, so that a player who is still hammering them for something else presses nothing. Only for a press that
-    /// spends something; 0 takes every press.
+    /// Real seconds for which its keys must have been left alone, since it appeared and since they were last down
+    /// wherever their press went, so that a player who is still hammering or holding them for something else presses
+    /// nothing. Only for a press that spends something; 0 takes every press.
     float quietTime = 0;
     Signal<> onPressed;
 
@@ -31,6 +31,7 @@ public:
 
 private:
     bool KeyWentDown() const;
+    bool KeyHeld() const;
 
     float quietFor = 0;
     std::int64_t shownFrame = 0; ///< a press in the frame in which it appears came before anyone could see it

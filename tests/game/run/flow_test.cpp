@@ -96,7 +96,7 @@ TEST_F(Flow, AMessageOverTheRunThePauseOrTheDeathScreenTakesTheirKeys) {
     HitAnEnemy();
     Play("until DeathState 5\nseconds 1");
     underAMessage("DeathState");
-    Play("key press Escape\nuntil EndRunState 1");
+    Play("seconds 0.6\nkey press Escape\nuntil EndRunState 1"); // End run waits for a rest after the Return
 }
 
 TEST_F(Flow, AHitReportedJustAfterAPauseStillEndsTheRun) {
@@ -193,6 +193,64 @@ TEST_F(Flow, TheKeysOrAControllerAnswerTheDeathScreenButHammeringBuysNothing) {
         die(0);
         Play(fmt::format("until DeathState 2\nseconds 1\n{}\nwithin 0.1 /states lacks \"DeathState\"", leave));
     }
+}
+
+TEST_F(Flow, EndRunTakesNoPressMeantForTheCrash) {
+    const auto current = [this] { return Driver().State()["states"].back().get<std::string>(); };
+    const auto die = [&](bool fromTheRun) {
+        Quit();
+        StartSafeStage();
+        AllStats::Global().HardCurrency = 100;
+        AllStats::Global().godMode = false;
+        if (fromTheRun)
+            LayWallAhead();
+        else
+            HitAnEnemy();
+    };
+    const auto standsThenEnds = [&](const std::string& press) {
+        ASSERT_EQ(current(), "DeathState");
+        Play("expect /buttons has \"Revive\"\nexpect /buttons has \"ReviveWithAd\"\nexpect /buttons has \"Close\"");
+        Play(fmt::format("seconds 0.6\n{}\nwithin 0.1 /states has \"EndRunState\"", press));
+        EXPECT_EQ(AllStats::Global().HardCurrency, 100);
+    };
+
+    struct Case {
+        std::string press, down, up;
+        bool fromTheRun; ///< else from the crash's first frame, since Escape, Start and Back would pause the run
+    };
+    const Case cases[] = {
+        {"key press Return", "key down Return", "key up Return", true},
+        {"key press Escape", "key down Escape", "key up Escape", false},
+        {"button down Start\nframes 1\nbutton up Start", "button down Start", "button up Start", false},
+        {"button down Back\nframes 1\nbutton up Back", "button down Back", "button up Back", false}};
+    for (const auto& [press, down, up, fromTheRun] : cases) {
+        SCOPED_TRACE(press);
+        // Hammered every 50 to 83 ms until the death screen has stood for two seconds.
+        die(fromTheRun);
+        const int standing = static_cast<int>((The<DeathState>().predelay + 2) * 60);
+        int frames = 0;
+        int opened = -1;
+        for (int gap = 0; opened < 0 || frames < opened + standing; gap = (gap + 1) % 3) {
+            Play(fmt::format("{}\nframes {}", press, 2 + gap)); // the press takes a frame
+            frames += 3 + gap;
+            ASSERT_NE(current(), "EndRunState") << "after " << frames << " frames";
+            ASSERT_LT(frames, 600) << "no crash";
+            if (opened < 0 && current() == "DeathState")
+                opened = frames;
+        }
+        standsThenEnds(press);
+
+        // Held through the crash, then let go and pressed again at once.
+        die(fromTheRun);
+        Play(down);
+        Play(fmt::format("within 4 /buttons has \"Close\"\nseconds 1\n{}\nseconds 0.2\n{}\nframes 2", up, press));
+        standsThenEnds(press);
+    }
+
+    // Meant to pause, as the ship hits and again once the screen has stood for a moment.
+    die(false);
+    Play("key press Escape\nwithin 2 /buttons has \"Close\"\nseconds 0.3\nkey press Escape\nframes 2");
+    standsThenEnds("key press Escape");
 }
 
 TEST_F(Flow, AKeyEndsAPausedRunButNotThroughTheOptions) {
