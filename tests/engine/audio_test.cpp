@@ -11,10 +11,10 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <ranges>
 #include <thread>
 #include <unistd.h>
-#include <random>
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -368,7 +368,8 @@ protected:
     }
 
     /// Pictures until `seconds` after the device opened; `beforeFrame` runs ahead of each frame, with its place.
-    void Play(double seconds, const std::function<void(double)>& beforeFrame = [](double) {}) {
+    void Play(
+        double seconds, const std::function<void(double)>& beforeFrame = [](double) {}) {
         constexpr double frame = 1.0 / Time::framesPerSecond;
         // A picture takes a little more or less time than the last, as on a real machine.
         std::minstd_rand jitter(7);
@@ -397,7 +398,8 @@ protected:
     /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
     double WorstGap(double from) const {
         double worst = 0;
-        const double end = static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
+        const double end =
+            static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
         for (const auto& [place, seconds] : counted)
             if (place - opened >= from && (place - opened) * card.rate < end)
                 worst = std::max(worst, std::abs(HeardAt((place - opened) * card.rate) - seconds));
@@ -468,8 +470,8 @@ TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
         double musicAt;
         double pictureSeconds;
     };
-    for (const auto [musicAt, pictureSeconds] : {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60},
-                                                 Case{1.02, 0.05}, Case{1.02, 0.09}}) {
+    for (const auto [musicAt, pictureSeconds] :
+         {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60}, Case{1.02, 0.05}, Case{1.02, 0.09}}) {
         Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
         Play(musicAt + 2);
         EXPECT_LE(FirstHeard(), 0.0005) << musicAt << " with pictures every " << pictureSeconds << " s";

@@ -175,8 +175,8 @@ void AudioDevice::Check(const char* call) {
     const auto report = [&](int error, const char* what) {
         ++failures;
         if (reported.emplace(call, error).second)
-            Platform::Log::Error("OpenAL: {} failed: {} (0x{:04x}); a further failure of it goes unreported", call, what,
-                       error);
+            Platform::Log::Error("OpenAL: {} failed: {} (0x{:04x}); a further failure of it goes unreported", call,
+                                 what, error);
     };
     if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
         const ALchar* text = alGetString(error);

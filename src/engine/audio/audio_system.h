@@ -88,10 +88,10 @@ private:
     std::optional<std::vector<std::int16_t>> recording;
     double recordedSeconds = 0;
     DeviceTimeline timeline;
-    bool soundCard = false;           ///< the output is the sound card, not a device that mixes on demand
-    bool hadSoundCard = false;        ///< one was open at some time
-    double nextAttempt = 0;           ///< on the game's clock, to open a sound card
-    double readSince = 0;             ///< the first reading of the device's clock since the line was lost
+    bool soundCard = false;    ///< the output is the sound card, not a device that mixes on demand
+    bool hadSoundCard = false; ///< one was open at some time
+    double nextAttempt = 0;    ///< on the game's clock, to open a sound card
+    double readSince = 0;      ///< the first reading of the device's clock since the line was lost
     int corrections = 0;
 };
 

@@ -57,8 +57,7 @@ void SingleMusicPlayer::Update() {
     // pitch that the card plays, which takes up a change a little before or after the frame that made it. A clip
     // that is over counts on as the frames do.
     const auto counted = source->ClipTime();
-    const double played =
-        counted && lastClipTime ? *counted - *lastClipTime : TimeScale() * Time::UnscaledDelta();
+    const double played = counted && lastClipTime ? *counted - *lastClipTime : TimeScale() * Time::UnscaledDelta();
     lastClipTime = counted;
     timeSinceLastBeat += played;
     timeSinceLastEighth += played;
