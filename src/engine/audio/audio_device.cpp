@@ -64,7 +64,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard(std::string& failure) {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
-        failure = "no sound card";
+        failure = "OpenAL found none";
         return nullptr;
     }
     return Open(device, attributes, failure);
