@@ -104,7 +104,6 @@ std::optional<AudioChannel::Jump> AudioChannel::Follow(const Cue& cue) {
         return std::nullopt;
     const auto [heard, clock] = Heard();
     const double stray = std::remainder(heard - cue.At(clock), clip.Length());
-    if (getenv("HALCYN_DEBUG_AUDIO") && std::abs(stray) > 0.002) fprintf(stderr, "DBG stray %s %.4f heard=%.4f clock=%.4f cue.s=%.4f cue.clock=%.4f place=%.4f\n", clip.Name().c_str(), stray, heard, clock, cue.seconds, cue.clock, cue.place);
     trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -mostTrim, mostTrim);
     if (std::abs(stray) <= toleratedStray) {
         straySince.reset();
@@ -143,7 +142,6 @@ double AudioChannel::Begin(const Cue& cue, Start how) {
     // it began after its cue, and by a step of the mixer that overtook the start after the clock was read above.
     const auto [heard, heardClock] = Heard();
     const double late = cue.At(heardClock) - heard;
-    if (getenv("HALCYN_DEBUG_AUDIO")) fprintf(stderr, "DBG begin %s how=%d cue.s=%.4f cue.clock=%.4f clock=%.4f heardClock=%.4f heard=%.4f late=%.4f place=%.4f\n", clip.Name().c_str(), (int)how, cue.seconds, cue.clock, clock, heardClock, heard, late, cue.place);
     return loop ? std::remainder(late, clip.Length()) : late;
 }
 
