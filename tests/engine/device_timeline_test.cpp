@@ -83,9 +83,8 @@ private:
 };
 
 struct Worst {
-    double clock = 0; ///< seconds between the estimate of the clock and the truth
-    double place = 0; ///< seconds between the estimated place of the true clock and the place
-    double at = 0;    ///< where the clock was worst
+    double error = 0; ///< seconds between the estimate of the clock and the truth
+    double at = 0;    ///< the place where it was
 };
 
 /// Reads the clock until that place: the worst errors of the estimates from `from` on.
@@ -96,9 +95,8 @@ Worst Feed(DeviceTimeline& timeline, const SimulatedClock& clock, Reader& reader
         if (now < from)
             continue;
         const double error = std::abs(timeline.ClockAt(now) - clock.Truth(now));
-        if (error > worst.clock)
-            worst = {error, worst.place, now};
-        worst.place = std::max(worst.place, std::abs(timeline.PlaceOf(clock.Truth(now)) - now));
+        if (error > worst.error)
+            worst = {error, now};
     }
     return worst;
 }
@@ -120,9 +118,10 @@ TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
                 const Worst worst = Feed(timeline, clock, reader, opened + 3600, opened + from);
                 const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
                                                        << step << ", rate " << rate;
-                EXPECT_LT(worst.clock, tolerance) << device << ", at " << worst.at - opened << " s";
-                EXPECT_LT(worst.place, tolerance / rate) << device;
+                EXPECT_LT(worst.error, tolerance) << device << ", at " << worst.at - opened << " s";
                 EXPECT_NEAR(timeline.Rate(), rate, 1e-5) << device;
+                for (const double place : {opened, opened + 3000.0, opened + 3700.0})
+                    EXPECT_NEAR(timeline.PlaceOf(timeline.ClockAt(place)), place, 1e-9) << device;
                 EXPECT_EQ(Jumps(log), 0) << device << ": a late reading is no jump";
                 if (std::abs(rate - 1) < 0.004) {
                     EXPECT_EQ(log.Take("The sound card's clock runs"), 0) << device;
@@ -153,7 +152,7 @@ TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {
         make(clock, jumped);
         Feed(timeline, clock, reader, jumped + 1, jumped + 1);
         const Worst worst = Feed(timeline, clock, reader, jumped + 60, jumped + 1);
-        EXPECT_LT(worst.clock, tolerance) << jump << ", at " << worst.at - jumped << " s after";
+        EXPECT_LT(worst.error, tolerance) << jump << ", at " << worst.at - jumped << " s after";
         EXPECT_EQ(log.Take(logged), 1) << jump;
         EXPECT_EQ(Jumps(log), 0) << jump << ": one line";
     }
@@ -166,7 +165,7 @@ TEST(DeviceTimelineTest, SaysOnceThatADeviceRunsFarFromTheComputer) {
         SimulatedClock clock(rate, 1024.0 / 44100);
         Reader reader(Reader::Pace::Smooth, 3, opened);
         const Worst worst = Feed(timeline, clock, reader, opened + 600, opened + 2);
-        EXPECT_LT(worst.clock, tolerance) << rate << ", at " << worst.at - opened << " s";
+        EXPECT_LT(worst.error, tolerance) << rate << ", at " << worst.at - opened << " s";
         EXPECT_NEAR(timeline.Rate(), rate, 1e-5);
         EXPECT_EQ(log.Take(logged), 1) << rate;
         EXPECT_EQ(Jumps(log), 0) << rate;
@@ -194,7 +193,7 @@ TEST(DeviceTimelineTest, KeepsTheRateOfADeviceThatWasSuspended) {
     Feed(timeline, clock, after, resumed + 0.5, resumed + 0.5);
     EXPECT_TRUE(timeline.Known()) << "the mixer has taken steps since";
     const Worst worst = Feed(timeline, clock, after, resumed + 60, resumed + 0.5);
-    EXPECT_LT(worst.clock, tolerance) << "at " << worst.at - resumed << " s after";
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at - resumed << " s after";
     EXPECT_EQ(Jumps(log), 0) << "a pause is no jump";
 
     timeline.Reset();
