@@ -83,12 +83,12 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
     }
     const Bucket entry{reading, Reading{previous->place, deviceClock}};
 
-    // Ahead of the line by more than a step, or ahead of it at all where no line runs between the readings' bounds any
-    // more: the clock jumped forward.
-    const double lead = deviceClock - FloorAt(now);
-    const double tolerance = Step() + jumpMargin;
+    // Ahead of the line by more than a step, or by more than its own error where no line runs between the readings'
+    // bounds any more: the clock jumped forward.
     const double before = ClockAt(now);
     const double rateBefore = rate;
+    const double lead = deviceClock - before;
+    const double tolerance = Step() + jumpMargin;
     const auto jumpedForward = [&] {
         LayAgain({{reading, std::nullopt}}, rateBefore);
         Log::Message("The sound card's clock jumped {:.1f} ms forward from {:.3f} s, and was laid on the game's clock "
@@ -180,7 +180,7 @@ void DeviceTimeline::Keep(const Reading& reading, const std::optional<Reading>& 
         return;
     }
     // The line moves only for a reading that bounds it more closely than the window does.
-    bool closer = reading.clock > FloorAt(reading.place);
+    bool closer = reading.clock > ClockAt(reading.place);
     if (Height(reading) > Height(bucket->high))
         bucket->high = reading;
     if (low) {
@@ -203,10 +203,6 @@ void DeviceTimeline::LayAgain(std::vector<Bucket> readings, double expectedRate)
 
 double DeviceTimeline::Height(const Reading& reading) const {
     return reading.clock - ClockAt(reading.place);
-}
-
-double DeviceTimeline::FloorAt(double place) const {
-    return floorClock + rate * (place - anchorPlace);
 }
 
 double DeviceTimeline::Step() const {
@@ -332,7 +328,7 @@ void DeviceTimeline::Lay() {
 
     anchorPlace = place;
     rate = slope;
-    anchorClock = floorClock = floorOf(slope);
+    anchorClock = floorOf(slope);
     ceilingClock = bounded ? ceilingOf(slope) : std::numeric_limits<double>::infinity();
 
     if (bounded && span >= reportSpan && std::abs(rate - 1) > usualRate && !rateReported) {

@@ -47,6 +47,7 @@ private:
         std::optional<Reading> low; ///< the place of a reading, and the next one's clock
     };
 
+    /// Into the open bucket, or into a new one once that has run its length.
     void Keep(const Reading& reading, const std::optional<Reading>& low);
     /// Lays the line on the window and the open bucket.
     void Lay();
@@ -54,15 +55,13 @@ private:
     void LayAgain(std::vector<Bucket> readings, double expectedRate);
     /// How far above the line a reading stands, by a line of the same slope through it: comparable between readings.
     double Height(const Reading& reading) const;
-    /// The clock by the lowest line of the current slope that no reading stands above.
-    double FloorAt(double place) const;
     /// A mixer's step, as far as it is known, in seconds.
     double Step() const;
 
-    // The line: the device's clock reads anchorClock at anchorPlace, and runs at `rate`.
+    // The line, the lowest of its slope that no reading stands above: the device's clock reads anchorClock at
+    // anchorPlace, and runs at `rate`.
     double anchorPlace = 0;
     double anchorClock = 0;
-    double floorClock = 0;                                         ///< at anchorPlace
     double ceilingClock = std::numeric_limits<double>::infinity(); ///< at anchorPlace, while anything bounds it
     double rate = 1;
     double priorRate = 1; ///< the rate expected, from before the clock stood or jumped
