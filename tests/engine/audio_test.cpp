@@ -1,6 +1,5 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/device_timeline.h"
 #include "engine/audio/wav_writer.h"
 #include "support/engine_test.h"
 
@@ -573,36 +572,6 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     std::ifstream written(waveWriter.File(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(std::ranges::any_of(bytes | std::views::drop(44), [](char byte) { return byte != 0; }));
-}
-
-TEST(DeviceTimelineTest, LaysAClockThatMovesInStepsOnTheTimeLine) {
-    constexpr double update = 1024.0 / 44100;
-    struct Case {
-        const char* device;
-        double rate; ///< device seconds a second
-    };
-    for (const auto [name, rate] : {Case{"true", 1}, Case{"slow", 1 - 5e-5}, Case{"fast", 1 + 5e-5}}) {
-        DeviceTimeline timeline;
-        constexpr double origin = 3.25;
-        double worst = 0;
-        // Read at times of no relation to the mixer's steps, as the frames read it.
-        for (double now = origin + 0.01; now < origin + 120; now += 0.0173) {
-            const double clock = std::floor((now - origin) * rate / update) * update;
-            timeline.Observe(now, clock);
-            if (now > origin + 1)
-                worst = std::max(worst, std::abs(timeline.ClockAt(now) - (now - origin) * rate));
-        }
-        EXPECT_LT(worst, 0.002) << name;
-    }
-
-    DeviceTimeline timeline;
-    timeline.Observe(10, 1);
-    timeline.Forget();
-    timeline.Observe(20, 1); // suspended for ten seconds
-    EXPECT_DOUBLE_EQ(timeline.ClockAt(20), 1);
-    timeline.Fix(5, 0);
-    timeline.Observe(30, 1);
-    EXPECT_DOUBLE_EQ(timeline.ClockAt(6), 1) << "a device mixed on demand stands where it is told";
 }
 
 TEST_F(Audio, ADamagedFileIsAnAssetError) {

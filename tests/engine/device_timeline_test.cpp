@@ -1,0 +1,231 @@
+#include "engine/audio/device_timeline.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace Morvale::Halcyn::Testing {
+namespace {
+
+using Engine::DeviceTimeline;
+
+constexpr double opened = 12.5; ///< the place at which each device opens, reading 0
+constexpr double tolerance = 0.002;
+
+/// A sound card's clock: a line that its mixer follows in steps of one update, each read as the last step taken.
+class SimulatedClock {
+public:
+    SimulatedClock(double rate, double step) : rate(rate), step(step) {}
+
+    /// What the device has mixed, to the sample.
+    double Truth(double place) const { return base + rate * (place - origin); }
+    double Read(double place) const { return base + std::floor(rate * (place - origin) / step) * step; }
+
+    void Jump(double seconds) { base += seconds; }
+    void ResetAt(double place) {
+        base = 0;
+        origin = place;
+    }
+    /// For a device suspended that long, whose clock stood still meanwhile.
+    void Stand(double seconds) { origin += seconds; }
+
+private:
+    double rate; ///< device seconds a second
+    double step; ///< seconds
+    double origin = opened;
+    double base = 0; ///< what the clock read at `origin`
+};
+
+/// When a game reads the clock: at the start and end of each frame at 60 pictures a second, or in bursts of three
+/// before each picture at 20, on a slow machine whose pictures take 35 to 65 ms. One reading in 50 is late, by up to
+/// 100 ms: the thread was descheduled between reading the clock and reading the time.
+class Reader {
+public:
+    enum class Pace { Smooth, Slow };
+
+    Reader(Pace pace, unsigned seed, double start) : pace(pace), random(seed), frame(start), thread(start) {}
+
+    /// The place at which the clock is read, and then the one at which the time is.
+    std::pair<double, double> Next() {
+        if (due.empty())
+            Schedule();
+        const double read = std::max(due.front(), thread);
+        due.erase(due.begin());
+        const double late = Uniform(0, 1) < 0.02 ? Uniform(0, 0.1) : 0;
+        thread = read + late + 1e-6;
+        return {read, thread};
+    }
+
+private:
+    void Schedule() {
+        if (pace == Pace::Smooth) {
+            due = {frame + Uniform(0, 3e-4), frame + Uniform(5e-4, 12e-3)};
+            frame += Uniform(0.9, 1.1) / 60;
+        } else {
+            const double second = frame + Uniform(5e-4, 4e-3);
+            due = {frame, second, second + Uniform(5e-4, 4e-3)};
+            frame += Uniform(0.7, 1.3) / 20;
+        }
+    }
+
+    double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
+
+    Pace pace;
+    std::mt19937 random;
+    double frame;
+    double thread;
+    std::vector<double> due;
+};
+
+struct Worst {
+    double error = 0; ///< seconds between the estimate of the clock and the truth
+    double at = 0;    ///< the place where it was
+};
+
+/// Reads the clock until that place: the worst errors of the estimates from `from` on.
+Worst Feed(DeviceTimeline& timeline, const SimulatedClock& clock, Reader& reader, double until, double from) {
+    Worst worst;
+    for (auto [read, now] = reader.Next(); now < until; std::tie(read, now) = reader.Next()) {
+        timeline.Observe(now, clock.Read(read));
+        if (now < from)
+            continue;
+        const double error = std::abs(timeline.ClockAt(now) - clock.Truth(now));
+        if (error > worst.error)
+            worst = {error, now};
+    }
+    return worst;
+}
+
+int Jumps(LogCapture& log) {
+    return log.Take("The sound card's clock jumped") + log.Take("The sound card's clock went back");
+}
+
+TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
+    for (const auto pace : {Reader::Pace::Smooth, Reader::Pace::Slow})
+        for (const double step : {0.005, 1024.0 / 44100, 0.05})
+            for (const double rate : {0.995, 1 - 2e-4, 1.0, 1 + 2e-4, 1.005}) {
+                LogCapture log;
+                DeviceTimeline timeline;
+                SimulatedClock clock(rate, step);
+                Reader reader(pace, 1, opened);
+                // A step as long as a slow game's picture takes longer to meet the line at both ends of the window.
+                const double from = step < 0.04 ? 2 : 10;
+                const Worst worst = Feed(timeline, clock, reader, opened + 3600, opened + from);
+                const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
+                                                       << step << ", rate " << rate;
+                EXPECT_LT(worst.error, tolerance) << device << ", at " << worst.at - opened << " s";
+                EXPECT_NEAR(timeline.Rate(), rate, 1e-5) << device;
+                for (const double place : {opened, opened + 3000.0, opened + 3700.0})
+                    EXPECT_NEAR(timeline.PlaceOf(timeline.ClockAt(place)), place, 1e-9) << device;
+                EXPECT_EQ(Jumps(log), 0) << device << ": a late reading is no jump";
+                if (std::abs(rate - 1) < 0.004) {
+                    EXPECT_EQ(log.Take("The sound card's clock runs"), 0) << device;
+                }
+                log.Clear();
+            }
+}
+
+TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {
+    struct Case {
+        const char* jump;
+        std::function<void(SimulatedClock&, double place)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"forward", [](SimulatedClock& clock, double) { clock.Jump(0.3); }, "ms forward"},
+        {"forward by less than a step", [](SimulatedClock& clock, double) { clock.Jump(0.012); }, "ms forward"},
+        {"back", [](SimulatedClock& clock, double) { clock.Jump(-0.3); }, "ms back"},
+        {"to zero", [](SimulatedClock& clock, double place) { clock.ResetAt(place); }, "went back to zero from 3"},
+    };
+    for (const auto& [jump, make, logged] : cases) {
+        LogCapture log;
+        DeviceTimeline timeline;
+        SimulatedClock clock(1 + 2e-4, 1024.0 / 44100);
+        Reader reader(Reader::Pace::Smooth, 2, opened);
+        constexpr double jumped = opened + 30.4;
+        Feed(timeline, clock, reader, jumped, jumped);
+        make(clock, jumped);
+        Feed(timeline, clock, reader, jumped + 1, jumped + 1);
+        const Worst worst = Feed(timeline, clock, reader, jumped + 60, jumped + 1);
+        EXPECT_LT(worst.error, tolerance) << jump << ", at " << worst.at - jumped << " s after";
+        EXPECT_EQ(log.Take(logged), 1) << jump;
+        EXPECT_EQ(Jumps(log), 0) << jump << ": one line";
+    }
+}
+
+TEST(DeviceTimelineTest, SaysOnceThatADeviceRunsFarFromTheComputer) {
+    for (const auto& [rate, logged] : {std::pair{1.01, "runs 1.00% faster"}, std::pair{0.99, "runs 1.00% slower"}}) {
+        LogCapture log;
+        DeviceTimeline timeline;
+        SimulatedClock clock(rate, 1024.0 / 44100);
+        Reader reader(Reader::Pace::Smooth, 3, opened);
+        const Worst worst = Feed(timeline, clock, reader, opened + 600, opened + 2);
+        EXPECT_LT(worst.error, tolerance) << rate << ", at " << worst.at - opened << " s";
+        EXPECT_NEAR(timeline.Rate(), rate, 1e-5);
+        EXPECT_EQ(log.Take(logged), 1) << rate;
+        EXPECT_EQ(Jumps(log), 0) << rate;
+    }
+}
+
+TEST(DeviceTimelineTest, KeepsTheRateOfADeviceThatWasSuspended) {
+    LogCapture log;
+    DeviceTimeline timeline;
+    constexpr double rate = 1.005;
+    SimulatedClock clock(rate, 1024.0 / 44100);
+    Reader before(Reader::Pace::Smooth, 4, opened);
+    EXPECT_FALSE(timeline.Known());
+    Feed(timeline, clock, before, opened + 60, opened + 60);
+    EXPECT_TRUE(timeline.Known());
+    const double measured = timeline.Rate();
+    EXPECT_NEAR(measured, rate, 1e-5);
+
+    constexpr double resumed = opened + 70;
+    clock.Stand(10);
+    timeline.Forget();
+    EXPECT_FALSE(timeline.Known());
+    EXPECT_EQ(timeline.Rate(), measured);
+    Reader after(Reader::Pace::Smooth, 5, resumed);
+    Feed(timeline, clock, after, resumed + 0.5, resumed + 0.5);
+    EXPECT_TRUE(timeline.Known()) << "the mixer has taken steps since";
+    const Worst worst = Feed(timeline, clock, after, resumed + 60, resumed + 0.5);
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at - resumed << " s after";
+    EXPECT_EQ(Jumps(log), 0) << "a pause is no jump";
+
+    timeline.Reset();
+    EXPECT_FALSE(timeline.Known());
+    EXPECT_EQ(timeline.Rate(), 1) << "another device";
+}
+
+TEST(DeviceTimelineTest, KnowsTheLineOnlyOnceTheClockHasTakenAStep) {
+    DeviceTimeline timeline;
+    timeline.Observe(10, 1);
+    timeline.Observe(10.01, 1);
+    EXPECT_FALSE(timeline.Known());
+    EXPECT_DOUBLE_EQ(timeline.ClockAt(10), 1) << "the best guess stands on the reading";
+    timeline.Observe(10.02, 1.02);
+    EXPECT_TRUE(timeline.Known());
+    timeline.Forget();
+    timeline.Observe(20, 1.02); // suspended for ten seconds
+    EXPECT_FALSE(timeline.Known());
+    EXPECT_DOUBLE_EQ(timeline.ClockAt(20), 1.02);
+}
+
+TEST(DeviceTimelineTest, StandsWhereItIsToldForADeviceMixedOnDemand) {
+    DeviceTimeline timeline;
+    timeline.Observe(1, 0.5);
+    timeline.Observe(2, 1.75);
+    timeline.Fix(5, 0);
+    timeline.Observe(30, 1);
+    EXPECT_TRUE(timeline.Known());
+    EXPECT_EQ(timeline.Rate(), 1);
+    EXPECT_DOUBLE_EQ(timeline.ClockAt(6), 1);
+    EXPECT_DOUBLE_EQ(timeline.PlaceOf(1), 6);
+}
+
+} // namespace
+} // namespace Morvale::Halcyn::Testing
