@@ -366,7 +366,8 @@ protected:
         }
     }
 
-    /// Pictures until `seconds` after the device opened; `beforeFrame` runs ahead of each frame, with its place.
+    /// Pictures until `seconds` after the device opened, each frame taking a millisecond; `beforeFrame` runs ahead of
+    /// each frame, with its place.
     void Play(
         double seconds, const std::function<void(double)>& beforeFrame = [](double) {}) {
         constexpr double frame = 1.0 / Time::framesPerSecond;
@@ -378,6 +379,7 @@ protected:
             for (; covered + frame <= Now() + 1e-9; covered += frame) {
                 beforeFrame(covered + frame - opened);
                 runtime->Frame(static_cast<float>(frame), covered + frame);
+                Wait(0.001 * spread(jitter)); // the frame's own work
                 if (const auto time = music->ClipTime(); time && *time > 0)
                     counted.push_back({covered + frame, *time});
             }
@@ -427,6 +429,10 @@ protected:
         return pitches;
     }
 
+    /// What is heard may lie this far from the count: as far as the line laid through the clock's readings lies from
+    /// the truth, and a little more while the trim closes a gap that it left.
+    static constexpr double heardTolerance = 0.003;
+
     Card card;
     AudioSource* music = nullptr;
     AudioDevice* device = nullptr;
@@ -457,8 +463,8 @@ TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
         // Beside the change, only the trim moves the pitch, by 0.3% at most, and the measure by as much again.
         EXPECT_GT(std::ranges::min(pitches), 0.5 * 0.99) << pictureSeconds;
         EXPECT_LT(std::ranges::max(pitches), 1 * 1.01) << pictureSeconds;
-        // The line laid through the device's clock readings lies up to a millisecond or two from the truth.
-        EXPECT_LT(WorstGap(2), 0.0025) << pictureSeconds;
+        // The line laid through the device's clock readings lies up to two milliseconds from the truth.
+        EXPECT_LT(WorstGap(2), heardTolerance) << pictureSeconds;
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << pictureSeconds;
     }
 }
@@ -474,7 +480,8 @@ TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
         Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
         Play(musicAt + 2);
         EXPECT_LE(FirstHeard(), 0.0005) << musicAt << " with pictures every " << pictureSeconds << " s";
-        EXPECT_LT(WorstGap(musicAt + 1), 0.0025) << musicAt << " with pictures every " << pictureSeconds << " s";
+        EXPECT_LT(WorstGap(musicAt + 1), heardTolerance)
+            << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
     }
 }
@@ -486,13 +493,25 @@ TEST_F(OnACard, TheMusicKeepsItsCountOnACardThatRunsFastOrSlow) {
         double pictureSeconds;
     };
     for (const auto [cardRate, update, pictureSeconds] :
-         {Case{0.995, 23.2, 1.0 / 60}, Case{1.005, 23.2, 1.0 / 60}, Case{1 - 2e-4, 50, 0.05}, Case{1.005, 5, 0.05},
-          Case{0.995, 50, 0.09}}) {
+         {Case{0.995, 23.2, 1.0 / 60}, Case{1.005, 23.2, 1.0 / 60}, Case{1 - 2e-4, 50, 1.0 / 60}, Case{1.005, 5, 0.05},
+          Case{0.995, 23.2, 0.05}, Case{0.995, 50, 0.09}}) {
         Attach({.rate = cardRate, .update = update / 1000, .pictureSeconds = pictureSeconds});
         Play(11);
-        EXPECT_LT(WorstGap(2), 0.002) << cardRate << " with updates of " << update << " ms";
+        // Steps as long as 50 ms lay the line more slowly, as the time line's own tests say.
+        EXPECT_LT(WorstGap(update >= 40 ? 10 : 3), heardTolerance)
+            << cardRate << " with updates of " << update << " ms";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << cardRate << " with updates of " << update << " ms";
     }
+}
+
+TEST_F(OnACard, BeyondHalfAPercentTheLogSaysSoAndTheMusicFollowsByJumps) {
+    Attach({.rate = 1.01, .update = 1024.0 / rate, .pictureSeconds = 1.0 / 60});
+    Play(11.5);
+    EXPECT_EQ(log.Take("runs 1.00% faster than the computer's"), 1);
+    // Half of the percent is made up for by the pitch, as much as is not heard, and the trim and the jumps follow.
+    EXPECT_GT(AudioSystem::Instance().Corrections(), 0);
+    EXPECT_LT(WorstGap(2), 0.015);
+    log.Take("was moved back");
 }
 
 /// The sound card of these tests is OpenAL's wave writer, whose file lies in a folder that a test makes and takes

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <utility>
@@ -113,8 +114,9 @@ TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
                 DeviceTimeline timeline;
                 SimulatedClock clock(rate, step);
                 Reader reader(pace, 1, opened);
-                // A step as long as a slow game's picture takes longer to meet the line at both ends of the window.
-                const double from = step < 0.04 ? 2 : 10;
+                // A step as long as a slow game's picture takes longer to meet the line at both ends of the window,
+                // and a slow game's bursts of readings meet a step of 23 ms less often than a smooth game's.
+                const double from = step >= 0.04 ? 10 : pace == Reader::Pace::Slow ? 3 : 2;
                 const Worst worst = Feed(timeline, clock, reader, opened + 3600, opened + from);
                 const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
                                                        << step << ", rate " << rate;
@@ -128,6 +130,33 @@ TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
                 }
                 log.Clear();
             }
+}
+
+TEST(DeviceTimelineTest, FollowsTheWaveWriterOfABusyMachineWithoutTakingItsLateStepsForJumps) {
+    // The readings of the game's menu on two cores, of OpenAL's wave writer for a sound card: its mixer runs on the
+    // computer's clock, and steps late by some milliseconds at a time when the machine is busy. The truth is the line
+    // of rate 1 through the reading that lags least in all.
+    std::ifstream file(HALCYN_ENGINE_TEST_DATA "/wave_writer_clock.txt");
+    std::vector<std::pair<double, double>> readings;
+    for (double now = 0, clock = 0; file >> now >> clock;)
+        readings.emplace_back(now, clock);
+    ASSERT_GT(readings.size(), 3000u);
+    double origin = INFINITY;
+    for (const auto& [now, clock] : readings)
+        origin = std::min(origin, now - clock);
+
+    LogCapture log;
+    DeviceTimeline timeline;
+    Worst worst;
+    for (const auto& [now, clock] : readings) {
+        timeline.Observe(now, clock);
+        const double error = std::abs(timeline.ClockAt(now) - (now - origin));
+        if (now - readings.front().first >= 3 && error > worst.error)
+            worst = {error, now};
+    }
+    EXPECT_LT(worst.error, 0.003) << "at " << worst.at - readings.front().first << " s";
+    EXPECT_NEAR(timeline.Rate(), 1, 1e-5);
+    EXPECT_EQ(Jumps(log), 0);
 }
 
 TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {
