@@ -60,6 +60,42 @@ std::pair<std::ptrdiff_t, double> Best(std::span<const float> signal, std::span<
     return best;
 }
 
+struct Cut {
+    std::ptrdiff_t unheard;
+    double score; ///< the normalised correlation of what was heard after the cut
+};
+
+/// For `stretch` heard in `signal` from `at` on, but for some of its first samples: the cut that best explains the
+/// signal there as anything but the stretch before it, and the stretch at one loudness after it. What is left
+/// unexplained with the cut at c is the signal's energy less (sum of signal times stretch from c)^2 / (sum of
+/// stretch^2 from c), so the best cut makes that ratio largest. At least `leastHeard` samples stay; those beyond the
+/// signal count as unheard.
+Cut BestCut(std::span<const float> signal, std::span<const float> stretch, std::ptrdiff_t at,
+            std::ptrdiff_t leastHeard) {
+    const auto count = std::ssize(stretch);
+    std::vector<double> product(static_cast<std::size_t>(count) + 1), own(product.size()), heard(product.size());
+    for (std::ptrdiff_t i = count - 1; i >= 0; --i) {
+        const std::ptrdiff_t sample = at + i;
+        const double value =
+            sample >= 0 && sample < std::ssize(signal) ? signal[static_cast<std::size_t>(sample)] : 0.0;
+        const double expected = stretch[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        product[k] = product[k + 1] + value * expected;
+        own[k] = own[k + 1] + expected * expected;
+        heard[k] = heard[k + 1] + value * value;
+    }
+    Cut best{count, 0};
+    double bestExplained = 0;
+    for (std::ptrdiff_t cut = 0; cut <= count - std::max<std::ptrdiff_t>(leastHeard, 1); ++cut) {
+        const auto k = static_cast<std::size_t>(cut);
+        if (product[k] > 0 && own[k] > 0 && product[k] * product[k] / own[k] > bestExplained) {
+            bestExplained = product[k] * product[k] / own[k];
+            best = {cut, product[k] / std::sqrt(own[k] * heard[k])};
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 Recording Recording::Read(const std::filesystem::path& file) {
@@ -132,31 +168,30 @@ std::optional<Match> Find(const Recording& recording, std::span<const float> str
 }
 
 std::ptrdiff_t UnheardLead(const Recording& recording, std::span<const float> stretch, double at) {
-    // With the stretch heard from sample c on at the loudness that fits best, what is left unexplained is the whole
-    // recording's energy less (sum of heard times stretch from c)^2 / (sum of stretch^2 from c): the best cut makes
-    // that ratio largest. Samples beyond the recording count as unheard.
-    const auto first = static_cast<std::ptrdiff_t>(std::lround(at));
-    const auto count = std::ssize(stretch);
-    std::vector<double> product(static_cast<std::size_t>(count) + 1), energy(product.size());
-    for (std::ptrdiff_t i = count - 1; i >= 0; --i) {
-        const std::ptrdiff_t sample = first + i;
-        const double heard = sample >= 0 && sample < std::ssize(recording.samples)
-                                 ? recording.samples[static_cast<std::size_t>(sample)]
-                                 : 0.0;
-        const double own = stretch[static_cast<std::size_t>(i)];
-        product[static_cast<std::size_t>(i)] = product[static_cast<std::size_t>(i) + 1] + heard * own;
-        energy[static_cast<std::size_t>(i)] = energy[static_cast<std::size_t>(i) + 1] + own * own;
-    }
-    std::ptrdiff_t best = count;
-    double bestExplained = 0;
-    for (std::ptrdiff_t cut = 0; cut < count; ++cut) {
-        const double together = product[static_cast<std::size_t>(cut)];
-        const double own = energy[static_cast<std::size_t>(cut)];
-        if (together > 0 && own > 0 && together * together / own > bestExplained) {
-            bestExplained = together * together / own;
-            best = cut;
-        }
-    }
+    return BestCut(recording.samples, stretch, std::lround(at), 1).unheard;
+}
+
+std::optional<Opening> FindOpening(const Recording& recording, std::span<const float> opening, double expected,
+                                   double reach, std::ptrdiff_t leastHeard) {
+    const auto from = static_cast<std::ptrdiff_t>(std::floor(expected - reach)) / coarseStep * coarseStep;
+    const auto to = static_cast<std::ptrdiff_t>(std::ceil(expected + reach));
+    const auto first = std::max<std::ptrdiff_t>(from, 0);
+    const auto last = std::min<std::ptrdiff_t>(to + std::ssize(opening), std::ssize(recording.samples));
+    if (last - first < std::ssize(opening))
+        return std::nullopt;
+    const std::span<const float> around(recording.samples.data() + first, static_cast<std::size_t>(last - first));
+    const std::vector<float> thinOpening = Thinned(opening, coarseStep);
+    const std::vector<float> thinAround = Thinned(around, coarseStep);
+    std::pair<std::ptrdiff_t, double> coarse{0, -1};
+    for (std::ptrdiff_t at = 0; at + std::ssize(thinOpening) <= std::ssize(thinAround); ++at)
+        if (const Cut cut = BestCut(thinAround, thinOpening, at, leastHeard / coarseStep); cut.score > coarse.second)
+            coarse = {at, cut.score};
+
+    const std::ptrdiff_t centre = first + coarse.first * coarseStep;
+    std::optional<Opening> best;
+    for (std::ptrdiff_t at = centre - 2 * coarseStep; at <= centre + 2 * coarseStep; ++at)
+        if (const Cut cut = BestCut(recording.samples, opening, at, leastHeard); !best || cut.score > best->score)
+            best = Opening{static_cast<double>(at), cut.unheard, cut.score};
     return best;
 }
 
@@ -259,7 +294,7 @@ std::vector<Jump> Jumps(std::span<const HeardBeat> beats, double tolerance) {
 
 HeardTrack Hear(std::span<const float> clip, const MusicCount& count, double beatSeconds, const Recording& recording,
                 double origin, const std::function<void(int number, std::string_view why)>& leaveOut) {
-    constexpr double before = 0.005, length = 0.15, reach = 0.12; // seconds
+    constexpr double before = 0.005, length = 0.15, reach = 0.12, leastHeard = 0.05; // seconds
     const int rate = recording.rate;
     const auto frames = static_cast<std::size_t>(std::llround(length * rate));
     const double clipSeconds = static_cast<double>(clip.size()) / rate;
@@ -276,6 +311,7 @@ HeardTrack Hear(std::span<const float> clip, const MusicCount& count, double bea
         struct Found {
             Match match;
             double place;
+            std::ptrdiff_t unheard;
         };
         std::optional<Found> best;
         std::string why = "the track ended before its stretch did";
@@ -287,11 +323,19 @@ HeardTrack Hear(std::span<const float> clip, const MusicCount& count, double bea
                 continue;
             }
             const auto stretch = Played(clip, rate, count, *guess, from, frames);
-            const auto match = Find(recording, stretch, (*guess - origin) * rate, reach * rate);
-            if (!match)
+            std::optional<Found> found;
+            // The clip's beginning may not all have been heard.
+            if (number == 0) {
+                if (const auto opening = FindOpening(recording, stretch, (*guess - origin) * rate, reach * rate,
+                                                     std::llround(leastHeard * rate)))
+                    found = Found{{opening->at, opening->score}, *guess, opening->unheard};
+            } else if (const auto match = Find(recording, stretch, (*guess - origin) * rate, reach * rate)) {
+                found = Found{*match, *guess, 0};
+            }
+            if (!found)
                 why = "the recording does not reach it";
-            else if (!best || match->score > best->match.score)
-                best = Found{*match, *guess};
+            else if (!best || found->match.score > best->match.score)
+                best = found;
         }
         if (!best) {
             leaveOut(number, why);
@@ -305,15 +349,17 @@ HeardTrack Hear(std::span<const float> clip, const MusicCount& count, double bea
         const double at = origin + best->match.at / rate + into;
         behind = count.PlayedBy(at) - second;
         heard.beats.push_back({number, at, *clock, behind, count.SpeedAt(at)});
+        if (number == 0)
+            heard.unheardLead =
+                count.PlayedBy(best->place + static_cast<double>(best->unheard) / rate) - count.PlayedBy(best->place);
     }
     for (const HeardBeat& beat : TakeOutliers(heard.beats, jumpSeconds))
         leaveOut(beat.number, fmt::format("found {:+.1f} ms from the clock, alone among its neighbours",
                                           (beat.heard - beat.clock) * 1000));
-    if (heard.beats.empty())
+    if (heard.beats.empty() || heard.unheardLead)
         return heard;
 
-    // Where the clip's first sample lies in the recording: where beat 0 was found, or else where the first beat found
-    // puts it.
+    // Beat 0 not found, the first beat found puts the clip's first sample in the recording.
     const auto opening = count.PlaceWhenPlayed(heard.beats.front().behind);
     const auto lead =
         UnheardLead(recording, Played(clip, rate, count, *opening, 0, frames), (*opening - origin) * rate);

@@ -41,6 +41,19 @@ std::optional<Match> Find(const Recording& recording, std::span<const float> str
 /// best explains the recording as anything but the stretch before it, and the stretch at one loudness after it.
 std::ptrdiff_t UnheardLead(const Recording& recording, std::span<const float> stretch, double at);
 
+struct Opening {
+    double at;              ///< the recording's sample at which the opening's first sample lies
+    std::ptrdiff_t unheard; ///< of its first samples
+    double score;           ///< the normalised correlation of what was heard of it
+};
+
+/// Looks for a clip's opening, of which some first samples may not have been heard, within `reach` samples of
+/// `expected`: each place is scored by what was heard there after the cut that best explains it, of at least
+/// `leastHeard` samples. A sound that repeats itself, as a held chord does, resembles itself a period later nearly as
+/// well, which a plain match takes for a start that late when the beginning is cut.
+std::optional<Opening> FindOpening(const Recording& recording, std::span<const float> opening, double expected,
+                                   double reach, std::ptrdiff_t leastHeard);
+
 /// What the game counted of one clip, read after each frame from the one in which it began.
 struct CountReading {
     double place;   ///< the frame's, on the game's clock: where the time that it covers ends
