@@ -62,7 +62,10 @@ std::pair<std::ptrdiff_t, double> Best(std::span<const float> signal, std::span<
 
 struct Cut {
     std::ptrdiff_t unheard;
-    double score; ///< the normalised correlation of what was heard after the cut
+    /// The square root of the share of the signal's energy there that the stretch after the cut explains: without a
+    /// cut, their normalised correlation. What was heard before the cut counts against it, so that a stretch placed
+    /// too late or too early, with a longer cut, does not gain by being compared over less.
+    double score;
 };
 
 /// For `stretch` heard in `signal` from `at` on, but for some of its first samples: the cut that best explains the
@@ -90,7 +93,7 @@ Cut BestCut(std::span<const float> signal, std::span<const float> stretch, std::
         const auto k = static_cast<std::size_t>(cut);
         if (product[k] > 0 && own[k] > 0 && product[k] * product[k] / own[k] > bestExplained) {
             bestExplained = product[k] * product[k] / own[k];
-            best = {cut, product[k] / std::sqrt(own[k] * heard[k])};
+            best = {cut, product[k] / std::sqrt(own[k] * heard[0])};
         }
     }
     return best;

@@ -44,11 +44,11 @@ std::ptrdiff_t UnheardLead(const Recording& recording, std::span<const float> st
 struct Opening {
     double at;              ///< the recording's sample at which the opening's first sample lies
     std::ptrdiff_t unheard; ///< of its first samples
-    double score;           ///< the normalised correlation of what was heard of it
+    double score;           ///< its normalised correlation with the recording, its unheard samples as silence
 };
 
 /// Looks for a clip's opening, of which some first samples may not have been heard, within `reach` samples of
-/// `expected`: each place is scored by what was heard there after the cut that best explains it, of at least
+/// `expected`: each place is scored with the cut that best explains the recording there, of at most all but
 /// `leastHeard` samples. A sound that repeats itself, as a held chord does, resembles itself a period later nearly as
 /// well, which a plain match takes for a start that late when the beginning is cut.
 std::optional<Opening> FindOpening(const Recording& recording, std::span<const float> opening, double expected,
