@@ -100,6 +100,8 @@ public:
         const char* level = std::getenv("ALSOFT_LOGLEVEL");
         if (!level || std::atoi(level) < 2)
             return;
+        if (lines.empty())
+            throw std::runtime_error("OpenAL's log was never read");
         static const std::set<std::string, std::less<>> benign{
             "AL lib: (WW) alc_initconfig: No capture backend available!", // the wave writer only plays
         };
