@@ -13,8 +13,12 @@
 #include "engine/input/input.h"
 #include "presentation/effects/vfx_options.h"
 #include "presentation/music/music_player.h"
+#include "scenes/shortcuts.h"
+
+#include <fmt/ranges.h>
 
 #include <fstream>
+#include <set>
 
 namespace Morvale::Halcyn::Budgets {
 namespace {
@@ -24,21 +28,20 @@ using Presentation::MusicPlayer;
 
 constexpr int runs = 3;
 constexpr double secondsOfFlight = 20;
+/// Into a run, the slow-motion bonus is fired; the crash eases the music again later.
+constexpr double secondsBeforeSlowMotion = 5;
 /// A state that has stood this long has had its say, and its music has been heard for some beats.
 constexpr double settleSeconds = 3;
-/// The offset at a start is that of its first few beats.
-constexpr int beatsOfAStart = 4;
-/// Between two beats in a row, a wider change in their distance is a jump in what is heard.
-constexpr double jumpSeconds = 0.002;
+/// The music's speed in slow motion.
+constexpr double halfSpeed = 0.5;
 
-/// The beats that the music clock counted for one clip, each at its place on the game's clock.
+/// What the game counted of one clip.
 struct Track {
     std::string name;
     std::filesystem::path file; ///< the clip's, read again once the game has ended
     double beatSeconds;
     std::int64_t startFrame;
-    std::vector<std::pair<int, double>> beats; ///< the beat's number since the start, its place
-    double end = INFINITY;                     ///< where another clip, or none, took over
+    MusicCount count;
 };
 
 /// Readings of the device's clock against the game's, which lay the recording on the game's clock.
@@ -67,6 +70,58 @@ private:
     std::vector<std::pair<double, double>> readings;
 };
 
+/// OpenAL's own log, in a file of its own, echoed to standard error as it grows. From `ALSOFT_LOGLEVEL` 2 on it holds
+/// warnings, among them each error that a call raised and what was left undeleted at close.
+class LibraryLog {
+public:
+    explicit LibraryLog(std::filesystem::path file) : file(std::move(file)) {
+        setenv("ALSOFT_LOGFILE", this->file.c_str(), 1);
+    }
+
+    void Echo() {
+        std::fflush(nullptr); // the library's own stream among them, which it leaves to fill a buffer
+        if (!stream.is_open())
+            stream.open(file);
+        std::string line;
+        while (std::getline(stream, line)) {
+            if (stream.eof()) { // the rest of it is still being written
+                partial += line;
+                break;
+            }
+            lines.push_back(partial + line);
+            partial.clear();
+            fmt::print(stderr, "{}\n", lines.back());
+        }
+        stream.clear();
+    }
+
+    /// Throws when the log holds an error or a warning other than those that this machine's setup always gives.
+    void Check() const {
+        const char* level = std::getenv("ALSOFT_LOGLEVEL");
+        if (!level || std::atoi(level) < 2)
+            return;
+        if (lines.empty())
+            throw std::runtime_error("OpenAL's log was never read");
+        static const std::set<std::string, std::less<>> benign{
+            "AL lib: (WW) alc_initconfig: No capture backend available!", // the wave writer only plays
+        };
+        std::vector<std::string> faults;
+        for (const std::string& line : lines)
+            if ((line.find("(EE)") != std::string::npos || line.find("(WW)") != std::string::npos) &&
+                !benign.contains(line))
+                faults.push_back(line);
+        if (!faults.empty())
+            throw std::runtime_error(
+                fmt::format("OpenAL logged {} errors or warnings:\n{}", faults.size(), fmt::join(faults, "\n")));
+    }
+
+private:
+    std::filesystem::path file;
+    std::ifstream stream;
+    std::string partial;
+    std::vector<std::string> lines;
+};
+
 class Journey {
 public:
     Journey(Driver& driver, Platform::Desktop::Window& window)
@@ -76,7 +131,7 @@ public:
                              (place - lastPlace - seconds) * 1000);
               lastPlace = place;
               this->driver.Step(seconds, place);
-              ObserveMusic(place);
+              ObserveMusic(seconds, place);
           }) {}
 
     void TurnUntil(const std::function<bool()>& condition, double patience, std::string_view what) {
@@ -107,8 +162,41 @@ public:
             120, what);
     }
 
+    /// As the player would: the key of its slot, during the run.
+    void FireSlowMotion() {
+        using Scenes::numberedKeys;
+        auto& slots = AllStats::Global().SaveBonusSlots;
+        int slot = 0;
+        while (slot < std::ssize(numberedKeys) && slots[slot].bonusType != BonusType::Slowmotion)
+            ++slot;
+        if (slot == std::ssize(numberedKeys))
+            throw std::runtime_error("no slot holds the slow motion");
+        // A press in a frame that the game spends otherwise may go unheeded, as it would for a player.
+        constexpr double betweenPresses = 0.5;
+        double lastPress = -INFINITY;
+        const auto slowed = [&] {
+            if (MusicPlayer::Player().Speed() <= halfSpeed)
+                return true;
+            if (Time::Realtime() - lastPress >= betweenPresses) {
+                for (const bool down : {true, false}) {
+                    Input::Post(Platform::KeyEvent{numberedKeys[slot].key, down});
+                    Turn();
+                }
+                lastPress = Time::Realtime();
+            }
+            return false;
+        };
+        try {
+            TurnUntil(slowed, 5, "the slow motion");
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}, the run being {}", error.what(), driver.State()["run"].dump()));
+        }
+        TurnUntil([] { return MusicPlayer::Player().Speed() >= 1; }, 30, "the slow motion's end");
+    }
+
     std::vector<Track> tracks;
     Timeline timeline;
+    std::function<void()> afterTurn;
 
 private:
     void Turn() {
@@ -116,6 +204,8 @@ private:
             throw std::runtime_error("the game quit");
 
         timeline.Observe();
+        if (afterTurn)
+            afterTurn();
         if (const std::string state = Drive::CurrentState(); state != lastState) {
             fmt::print(stderr, "{:.2f}: {}\n", Time::Realtime(), state);
             lastState = state;
@@ -137,37 +227,34 @@ private:
         return false;
     }
 
-    /// After each frame: the beats that the clock steps, at the moments that it passed them.
-    void ObserveMusic(double place) {
+    /// After each frame: where the source and the music clock stand in the current clip.
+    void ObserveMusic(double seconds, double place) {
         const auto& player = MusicPlayer::Player();
-        const bool steady = player.TimeScale() == 1 && lastScale == 1;
-        lastScale = player.TimeScale();
-        if (current && (!player.CurrentMusic() || current->startFrame != player.StartFrame())) {
-            current->end = place;
+        if (current && (!player.CurrentMusic() || current->startFrame != player.StartFrame()))
             current = nullptr;
-        }
         if (!player.CurrentMusic())
             return;
         if (!current) {
             const Presentation::MusicClip& music = *player.CurrentMusic();
             const std::string name = music.clip->Name();
-            current = &tracks.emplace_back(Track{name,
-                                                 Assets::Locate("music/" + name + ".wav"),
-                                                 music.BeatDuration(),
-                                                 player.StartFrame(),
-                                                 {{0, place}}});
+            current = &tracks.emplace_back(
+                Track{name, Assets::Locate("music/" + name + ".wav"), music.BeatDuration(), player.StartFrame(), {}});
             if (player.StartFrame() != Time::FrameCount())
                 throw std::runtime_error("a clip began unseen");
             steps = 0;
             lastBeat = {player.Bar(), player.Beat()};
-            return;
+            fmt::print(stderr, "{:.2f}: {} begins\n", place, name);
+        } else if (std::pair(player.Bar(), player.Beat()) != lastBeat) {
+            lastBeat = {player.Bar(), player.Beat()};
+            ++steps;
         }
-        if (std::pair(player.Bar(), player.Beat()) == lastBeat)
-            return;
-        lastBeat = {player.Bar(), player.Beat()};
-        ++steps;
-        if (steady)
-            current->beats.emplace_back(steps, place - player.TimeSinceLastBeat());
+        current->count.Add(
+            {place, seconds, player.source->PlaybackTime(), steps * current->beatSeconds + player.TimeSinceLastBeat()});
+
+        const double speed = player.Speed();
+        if (speed != lastSpeed && (speed == 1 || lastSpeed == 1 || speed == halfSpeed))
+            fmt::print(stderr, "{:.2f}: the music at {:.2f} of its speed\n", place, speed);
+        lastSpeed = speed;
     }
 
     Driver& driver;
@@ -175,64 +262,30 @@ private:
     Track* current = nullptr;
     int steps = 0;
     std::pair<int, int> lastBeat;
-    double lastScale = 1;
+    double lastSpeed = 1;
     double lastPlace = 0;
     std::string lastState;
     double stateSince = 0;
 };
 
-struct HeardBeat {
-    int number;
-    double place;  ///< where it was heard, on the game's clock
-    double offset; ///< from the music clock's beat
-};
+/// The clip in one channel.
+std::vector<float> Mono(const AudioClip& clip) {
+    const auto frames = clip.ReadFrames(0, clip.FrameCount());
+    const auto channels = static_cast<std::size_t>(clip.Channels());
+    std::vector<float> mono(frames.size() / channels);
+    for (std::size_t i = 0; i < mono.size() * channels; ++i)
+        mono[i / channels] += static_cast<float>(frames[i]) / 32768.0f;
+    return mono;
+}
 
-/// A track's beats as they were heard: each that could be found in the recording.
-std::vector<HeardBeat> HeardBeats(const Track& track, const Recording& recording, const Timeline& timeline) {
-    constexpr double before = 0.005, length = 0.15, reach = 0.12; // seconds
-    const int rate = recording.rate;
-    const AudioClip clip(track.file);
-    if (clip.SampleRate() != rate)
+/// A track's beats as they were heard; each that was not found, or is left out, is named with the reason.
+HeardTrack Hear(const Track& track, const Recording& recording, double origin) {
+    const AudioClip file(track.file);
+    if (file.SampleRate() != recording.rate)
         throw std::runtime_error("the recording and the music differ in rate");
-    std::vector<HeardBeat> heard;
-    for (const auto& [number, place] : track.beats) {
-        // A clip whose start waited for the game to catch up was never heard from its very first sample; one that
-        // stopped was not heard to the end of the stretch.
-        if (number == 0 || place + length > track.end)
-            continue;
-        const auto first = std::max<std::int64_t>(std::llround((number * track.beatSeconds - before) * rate), 0);
-        const auto frames = clip.ReadFrames(first, std::llround(length * rate));
-        std::vector<float> stretch(frames.size() / static_cast<std::size_t>(clip.Channels()));
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            stretch[i / static_cast<std::size_t>(clip.Channels())] += static_cast<float>(frames[i]) / 32768.0f;
-        if (std::ssize(stretch) < std::llround(length * rate))
-            continue; // the clip's end
-        const double origin = timeline.Origin();
-        const double lead = number * track.beatSeconds - static_cast<double>(first) / rate;
-        const double expected = (place - origin - lead) * rate;
-        const auto match = Find(recording, stretch, expected, reach * rate);
-        if (match) {
-            const double heardAt = origin + match->at / rate + lead;
-            heard.push_back({number, heardAt, heardAt - place});
-        }
-    }
-    // A stretch matched where an interface sound covered it may land a little off, alone among its neighbours, which
-    // agree with each other; a jump moves all the beats that follow.
-    const auto agree = [](const HeardBeat& one, const HeardBeat& other) {
-        return std::abs(one.offset - other.offset) <= jumpSeconds;
-    };
-    std::vector<HeardBeat> trusted;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        const bool misplaced =
-            i + 1 < heard.size() && !agree(heard[i], heard[i + 1]) &&
-            (i > 0 ? agree(heard[i - 1], heard[i + 1]) : i + 2 < heard.size() && agree(heard[i + 1], heard[i + 2]));
-        if (misplaced)
-            fmt::print(stderr, "  {}: beat {} was found {:+.1f} ms off its neighbours, and is left out\n", track.name,
-                       heard[i].number, (heard[i].offset - heard[i + 1].offset) * 1000);
-        else
-            trusted.push_back(heard[i]);
-    }
-    return trusted;
+    return Hear(Mono(file), track.count, track.beatSeconds, recording, origin, [&](int number, std::string_view why) {
+        fmt::print(stderr, "  {}: beat {} left out: {}\n", track.name, number, why);
+    });
 }
 
 } // namespace
@@ -243,6 +296,7 @@ void Beat() {
     std::ofstream(scratch.Path() / "openal.conf") << "[wave]\nfile = " << heardFile.string() << "\n";
     setenv("ALSOFT_DRIVERS", "wave", 1);
     setenv("ALSOFT_CONF", (scratch.Path() / "openal.conf").c_str(), 1);
+    LibraryLog libraryLog(scratch.Path() / "openal.log");
 
     const auto dataFolder = scratch.Path() / "data";
     {
@@ -260,6 +314,7 @@ void Beat() {
         Presentation::VFXOptions::SwitchTierTo(VFXTier::high);
         Platform::Desktop::Window window({.size = {1280, 720}, .offscreen = true});
         Journey journey(driver, window);
+        journey.afterTurn = [&] { libraryLog.Echo(); };
         const auto stateIs = [](const char* name) { return [name] { return Drive::CurrentState() == name; }; };
         const auto flying = [] { return AllStats::Temporary().GameActive; };
 
@@ -268,8 +323,11 @@ void Beat() {
         journey.TurnFor(settleSeconds);
         for (int run = 0; run < runs; ++run) {
             journey.PressUntil({"Ready", "Play", "Replay", "OK", "No", "Close"}, flying, "a run");
+            const double takeOff = Time::Realtime();
             driver.Execute("autopilot on");
-            journey.TurnFor(secondsOfFlight);
+            journey.TurnFor(secondsBeforeSlowMotion);
+            journey.FireSlowMotion();
+            journey.TurnFor(std::max(secondsOfFlight - (Time::Realtime() - takeOff), settleSeconds));
             driver.Execute("autopilot off");
             journey.TurnUntil(stateIs("DeathState"), 60, "a crash");
             journey.PressUntil({"Close"}, stateIs("EndRunState"), "the run's end");
@@ -282,46 +340,52 @@ void Beat() {
         corrections = AudioSystem::Instance().Corrections();
         fmt::print(stderr, "the sound card's latency: {:.1f} ms\n", timeline.latency * 1000);
     } // the device closes, and the recording with it
+    libraryLog.Echo();
 
     const Recording recording = Recording::Read(heardFile);
-    double worstStart = 0;
-    int starts = 0, jumps = 0;
+    const double origin = timeline.Origin();
+    double worstBeat = 0, worstLead = 0;
+    int heardTracks = 0, jumps = 0;
     for (const Track& track : tracks) {
-        const auto heard = HeardBeats(track, recording, timeline);
-        std::vector<double> atStart;
-        for (const HeardBeat& beat : heard)
-            if (beat.number < 2 * beatsOfAStart && std::ssize(atStart) < beatsOfAStart)
-                atStart.push_back(beat.offset);
-        // Two beats in a row at the clip's own speed lie one beat apart in what is heard, unless the music jumped. The
-        // clock may jump alone, when the game drops the time of a stall; the music then follows it later.
-        for (std::size_t i = 1; i < heard.size(); ++i) {
-            const HeardBeat& beat = heard[i];
-            const HeardBeat& previous = heard[i - 1];
-            const double jump = beat.place - previous.place - track.beatSeconds;
-            if (beat.number == previous.number + 1 && std::abs(jump) > jumpSeconds) {
-                ++jumps;
-                fmt::print(stderr, "  {}: the music jumped {:+.1f} ms between beats {} and {}\n", track.name,
-                           jump * 1000, previous.number, beat.number);
-            }
-            if (std::abs(beat.offset - previous.offset) > jumpSeconds)
-                fmt::print(stderr, "  {}: {:+.1f} ms against the clock from beat {} to {}\n", track.name,
-                           (beat.offset - previous.offset) * 1000, previous.number, beat.number);
+        const auto counted = static_cast<int>(track.count.Last().clock / track.beatSeconds) + 1;
+        const HeardTrack heard = Hear(track, recording, origin);
+        // The clock may move alone, when the game drops the time of a stall; the music then follows it in time.
+        for (std::size_t i = 1; i < heard.beats.size(); ++i) {
+            const HeardBeat& beat = heard.beats[i];
+            const HeardBeat& previous = heard.beats[i - 1];
+            const double moved = (beat.heard - beat.clock) - (previous.heard - previous.clock);
+            if (std::abs(moved) > jumpSeconds)
+                fmt::print(stderr, "  {}: {:+.1f} ms against the clock from beat {} to {}\n", track.name, moved * 1000,
+                           previous.number, beat.number);
         }
-        if (atStart.empty()) {
-            fmt::print(stderr, "{}: {} beats counted, its start not heard\n", track.name, track.beats.size());
-            if (track.beats.size() > static_cast<std::size_t>(2 * beatsOfAStart))
-                throw std::runtime_error(track.name + " was not found in the recording at its start");
+        for (const Jump& jump : Jumps(heard.beats, jumpSeconds)) {
+            ++jumps;
+            const auto at = std::ranges::find(heard.beats, jump.to, &HeardBeat::number);
+            fmt::print(stderr,
+                       "  {}: the music jumped {:+.1f} ms between beats {} and {} ({:.2f}), at {:.2f} of its speed\n",
+                       track.name, jump.seconds * 1000, jump.from, jump.to, at->heard, at->speed);
+        }
+        if (heard.beats.empty()) {
+            fmt::print(stderr, "{}: {} beats counted, none heard\n", track.name, counted);
+            if (counted > 2)
+                throw std::runtime_error(track.name + " was not found in the recording");
             continue;
         }
-        const double start = std::accumulate(atStart.begin(), atStart.end(), 0.0) / static_cast<double>(atStart.size());
-        ++starts;
-        worstStart = std::max(worstStart, std::abs(start));
-        fmt::print(stderr, "{}: {} beats counted, {} heard; at its start {:+.2f} ms\n", track.name, track.beats.size(),
-                   heard.size(), start * 1000);
+        ++heardTracks;
+        const auto worst = std::ranges::max_element(
+            heard.beats, {}, [](const HeardBeat& beat) { return std::abs(beat.heard - beat.clock); });
+        worstBeat = std::max(worstBeat, std::abs(worst->heard - worst->clock));
+        worstLead = std::max(worstLead, *heard.unheardLead);
+        fmt::print(stderr,
+                   "{}: {} beats counted, {} heard, at worst {:+.2f} ms at beat {}; its first {:.1f} ms not heard\n",
+                   track.name, counted, heard.beats.size(), (worst->heard - worst->clock) * 1000, worst->number,
+                   *heard.unheardLead * 1000);
     }
-    PrintRow("beat: heard kick against the music clock, worst track start", worstStart * 1000, 10, "ms",
-             fmt::format("{} tracks", starts));
-    PrintRow("beat: jumps in the music", jumps, 0, "", fmt::format("{} moved back", corrections));
+    PrintRow("beat: heard kick against the music clock, worst beat", worstBeat * 1000, 5, "ms",
+             fmt::format("{} tracks", heardTracks));
+    PrintRow("beat: jumps in the music", jumps, 0, "", fmt::format("{} moved back", corrections), corrections > 0);
+    PrintRow("beat: a track's beginning not heard, worst", worstLead * 1000, 1, "ms");
+    libraryLog.Check();
 }
 
 } // namespace Morvale::Halcyn::Budgets

@@ -1,5 +1,7 @@
 #include "budgets/heard_music.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -16,7 +18,6 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "WAV fields are read as they lie in the file");
 
 constexpr int coarseStep = 8;
-constexpr double leastScore = 0.7;
 
 template <class T>
 T Field(const std::vector<char>& bytes, std::size_t at) {
@@ -56,6 +57,45 @@ std::pair<std::ptrdiff_t, double> Best(std::span<const float> signal, std::span<
     for (std::ptrdiff_t at = from; at <= to; ++at)
         if (const double score = Score(signal, stretch, at); score > best.second)
             best = {at, score};
+    return best;
+}
+
+struct Cut {
+    std::ptrdiff_t unheard;
+    /// The square root of the share of the signal's energy there that the stretch after the cut explains: without a
+    /// cut, their normalised correlation. What was heard before the cut counts against it, so that a stretch placed
+    /// too late or too early, with a longer cut, does not gain by being compared over less.
+    double score;
+};
+
+/// For `stretch` heard in `signal` from `at` on, but for some of its first samples: the cut that best explains the
+/// signal there as anything but the stretch before it, and the stretch at one loudness after it. What is left
+/// unexplained with the cut at c is the signal's energy less (sum of signal times stretch from c)^2 / (sum of
+/// stretch^2 from c), so the best cut makes that ratio largest. At least `leastHeard` samples stay; those beyond the
+/// signal count as unheard.
+Cut BestCut(std::span<const float> signal, std::span<const float> stretch, std::ptrdiff_t at,
+            std::ptrdiff_t leastHeard) {
+    const auto count = std::ssize(stretch);
+    std::vector<double> product(static_cast<std::size_t>(count) + 1), own(product.size()), heard(product.size());
+    for (std::ptrdiff_t i = count - 1; i >= 0; --i) {
+        const std::ptrdiff_t sample = at + i;
+        const double value =
+            sample >= 0 && sample < std::ssize(signal) ? signal[static_cast<std::size_t>(sample)] : 0.0;
+        const double expected = stretch[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        product[k] = product[k + 1] + value * expected;
+        own[k] = own[k + 1] + expected * expected;
+        heard[k] = heard[k + 1] + value * value;
+    }
+    Cut best{count, 0};
+    double bestExplained = 0;
+    for (std::ptrdiff_t cut = 0; cut <= count - std::max<std::ptrdiff_t>(leastHeard, 1); ++cut) {
+        const auto k = static_cast<std::size_t>(cut);
+        if (product[k] > 0 && own[k] > 0 && product[k] * product[k] / own[k] > bestExplained) {
+            bestExplained = product[k] * product[k] / own[k];
+            best = {cut, product[k] / std::sqrt(own[k] * heard[0])};
+        }
+    }
     return best;
 }
 
@@ -111,28 +151,223 @@ std::optional<Match> Find(const Recording& recording, std::span<const float> str
     // Thinning both the same way keeps them comparable; the recording is thinned only around the place sought.
     const auto from = static_cast<std::ptrdiff_t>(std::floor(expected - reach)) / coarseStep * coarseStep;
     const auto to = static_cast<std::ptrdiff_t>(std::ceil(expected + reach));
-    if (to < 0 || from >= std::ssize(recording.samples))
-        return std::nullopt;
     const auto first = std::max<std::ptrdiff_t>(from, 0);
     const auto last = std::min<std::ptrdiff_t>(to + std::ssize(stretch), std::ssize(recording.samples));
+    if (last - first < std::ssize(stretch))
+        return std::nullopt;
     const std::span<const float> around(recording.samples.data() + first, static_cast<std::size_t>(last - first));
     const std::vector<float> thinStretch = Thinned(stretch, coarseStep);
     const std::vector<float> thinAround = Thinned(around, coarseStep);
-    const auto [coarse, coarseScore] =
-        Best(thinAround, thinStretch, 0, std::ssize(thinAround) - std::ssize(thinStretch));
-    if (coarseScore < leastScore)
-        return std::nullopt;
-
+    const std::ptrdiff_t coarse =
+        Best(thinAround, thinStretch, 0, std::ssize(thinAround) - std::ssize(thinStretch)).first;
     const std::ptrdiff_t centre = first + coarse * coarseStep;
     const auto [fine, score] = Best(recording.samples, stretch, centre - 2 * coarseStep, centre + 2 * coarseStep);
-    if (score < leastScore)
-        return std::nullopt;
     // The peak's summit, between samples.
     const double before = Score(recording.samples, stretch, fine - 1);
     const double after = Score(recording.samples, stretch, fine + 1);
     const double curve = before - 2 * score + after;
     const double shift = curve < 0 ? std::clamp(0.5 * (before - after) / curve, -0.5, 0.5) : 0;
     return Match{static_cast<double>(fine) + shift, score};
+}
+
+std::ptrdiff_t UnheardLead(const Recording& recording, std::span<const float> stretch, double at) {
+    return BestCut(recording.samples, stretch, std::lround(at), 1).unheard;
+}
+
+std::optional<Opening> FindOpening(const Recording& recording, std::span<const float> opening, double expected,
+                                   double reach, std::ptrdiff_t leastHeard) {
+    const auto from = static_cast<std::ptrdiff_t>(std::floor(expected - reach)) / coarseStep * coarseStep;
+    const auto to = static_cast<std::ptrdiff_t>(std::ceil(expected + reach));
+    const auto first = std::max<std::ptrdiff_t>(from, 0);
+    const auto last = std::min<std::ptrdiff_t>(to + std::ssize(opening), std::ssize(recording.samples));
+    if (last - first < std::ssize(opening))
+        return std::nullopt;
+    const std::span<const float> around(recording.samples.data() + first, static_cast<std::size_t>(last - first));
+    const std::vector<float> thinOpening = Thinned(opening, coarseStep);
+    const std::vector<float> thinAround = Thinned(around, coarseStep);
+    std::pair<std::ptrdiff_t, double> coarse{0, -1};
+    for (std::ptrdiff_t at = 0; at + std::ssize(thinOpening) <= std::ssize(thinAround); ++at)
+        if (const Cut cut = BestCut(thinAround, thinOpening, at, leastHeard / coarseStep); cut.score > coarse.second)
+            coarse = {at, cut.score};
+
+    const std::ptrdiff_t centre = first + coarse.first * coarseStep;
+    std::optional<Opening> best;
+    for (std::ptrdiff_t at = centre - 2 * coarseStep; at <= centre + 2 * coarseStep; ++at)
+        if (const Cut cut = BestCut(recording.samples, opening, at, leastHeard); !best || cut.score > best->score)
+            best = Opening{static_cast<double>(at), cut.unheard, cut.score};
+    return best;
+}
+
+void MusicCount::Add(const CountReading& reading) {
+    // A frame's pitch holds from the place of the one before.
+    played.push_back(readings.empty() ? 0
+                                      : played.back() + (reading.place - readings.back().place) *
+                                                            (reading.clip - readings.back().clip) / reading.seconds);
+    readings.push_back(reading);
+}
+
+std::size_t MusicCount::FrameAt(double place) const {
+    const auto later = std::ranges::lower_bound(readings, place, {}, &CountReading::place);
+    return later == readings.end() ? readings.size() - 1 : static_cast<std::size_t>(later - readings.begin());
+}
+
+std::optional<double> MusicCount::PlaceOf(double CountReading::*line, double value) const {
+    const auto later = std::ranges::lower_bound(readings, value, {}, line);
+    if (later == readings.end())
+        return std::nullopt;
+    if (later == readings.begin())
+        return later->place;
+    // The count moved over the frame's own time, at its end.
+    const double before = (*std::prev(later)).*line;
+    const double fraction = (value - before) / ((*later).*line - before);
+    return later->place - (1 - fraction) * later->seconds;
+}
+
+std::optional<double> MusicCount::PlaceOfClock(double seconds) const {
+    return PlaceOf(&CountReading::clock, seconds);
+}
+
+std::optional<double> MusicCount::PlaceOfClip(double seconds) const {
+    return PlaceOf(&CountReading::clip, seconds);
+}
+
+double MusicCount::SpeedAt(double place) const {
+    if (readings.size() < 2)
+        return 1;
+    const std::size_t frame = std::max<std::size_t>(FrameAt(place), 1);
+    return (readings[frame].clip - readings[frame - 1].clip) / readings[frame].seconds;
+}
+
+double MusicCount::PlayedBy(double place) const {
+    const std::size_t frame = std::max<std::size_t>(FrameAt(place), 1) - 1;
+    return played[frame] + (place - readings[frame].place) * SpeedAt(place);
+}
+
+std::optional<double> MusicCount::PlaceWhenPlayed(double seconds) const {
+    if (readings.size() < 2)
+        return std::nullopt;
+    const auto later = std::ranges::lower_bound(played, seconds);
+    if (later == played.end())
+        return std::nullopt;
+    const auto frame = static_cast<std::size_t>(std::max<std::ptrdiff_t>(later - played.begin(), 1));
+    const double speed = SpeedAt(readings[frame].place);
+    return readings[frame - 1].place + (seconds - played[frame - 1]) / speed;
+}
+
+std::vector<float> Played(std::span<const float> clip, int rate, const MusicCount& count, double place, double from,
+                          std::size_t frames) {
+    std::vector<float> played(frames);
+    const double start = count.PlayedBy(place);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double at = (from + count.PlayedBy(place + static_cast<double>(i) / rate) - start) * rate;
+        const auto sample = static_cast<std::size_t>(std::max(std::floor(at), 0.0));
+        if (sample + 1 >= clip.size())
+            break;
+        const auto fraction = static_cast<float>(at - static_cast<double>(sample));
+        played[i] = clip[sample] * (1 - fraction) + clip[sample + 1] * fraction;
+    }
+    return played;
+}
+
+double Apart(const HeardBeat& earlier, const HeardBeat& later) {
+    return (later.behind - earlier.behind) / later.speed;
+}
+
+std::vector<HeardBeat> TakeOutliers(std::vector<HeardBeat>& beats, double tolerance) {
+    const auto agree = [&](const HeardBeat& earlier, const HeardBeat& later) {
+        return std::abs(Apart(earlier, later)) <= tolerance;
+    };
+    std::vector<HeardBeat> kept, outliers;
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        const bool alone = i > 0 && i + 1 < beats.size() && !agree(beats[i - 1], beats[i]) &&
+                           !agree(beats[i], beats[i + 1]) && agree(beats[i - 1], beats[i + 1]);
+        (alone ? outliers : kept).push_back(beats[i]);
+    }
+    beats = std::move(kept);
+    return outliers;
+}
+
+std::vector<Jump> Jumps(std::span<const HeardBeat> beats, double tolerance) {
+    std::vector<Jump> jumps;
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        if (const double apart = Apart(beats[i - 1], beats[i]); std::abs(apart) > tolerance)
+            jumps.push_back({beats[i - 1].number, beats[i].number, apart});
+    return jumps;
+}
+
+HeardTrack Hear(std::span<const float> clip, const MusicCount& count, double beatSeconds, const Recording& recording,
+                double origin, const std::function<void(int number, std::string_view why)>& leaveOut) {
+    constexpr double before = 0.005, length = 0.15, reach = 0.12, leastHeard = 0.05; // seconds
+    const int rate = recording.rate;
+    const auto frames = static_cast<std::size_t>(std::llround(length * rate));
+    const double clipSeconds = static_cast<double>(clip.size()) / rate;
+
+    HeardTrack heard;
+    double behind = 0; // as the last beat found trailed the count
+    for (int number = 0;; ++number) {
+        const double second = number * beatSeconds;
+        const auto clock = count.PlaceOfClock(second);
+        if (!clock)
+            break;
+        const double from = std::max(second - before, 0.0);
+        // Where it is heard if the music plays on, or else where the count put it, as after a jump.
+        struct Found {
+            Match match;
+            double place;
+            std::ptrdiff_t unheard;
+        };
+        std::optional<Found> best;
+        std::string why = "the track ended before its stretch did";
+        for (const auto guess : {count.PlaceWhenPlayed(from + behind), count.PlaceOfClip(from)}) {
+            if (!guess || *guess + length > count.Last().place)
+                continue;
+            if (from + count.PlayedBy(*guess + length) - count.PlayedBy(*guess) >= clipSeconds) {
+                why = "the clip ended before its stretch did";
+                continue;
+            }
+            const auto stretch = Played(clip, rate, count, *guess, from, frames);
+            std::optional<Found> found;
+            // The clip's beginning may not all have been heard.
+            if (number == 0) {
+                if (const auto opening = FindOpening(recording, stretch, (*guess - origin) * rate, reach * rate,
+                                                     std::llround(leastHeard * rate)))
+                    found = Found{{opening->at, opening->score}, *guess, opening->unheard};
+            } else if (const auto match = Find(recording, stretch, (*guess - origin) * rate, reach * rate)) {
+                found = Found{*match, *guess, 0};
+            }
+            if (!found)
+                why = "the recording does not reach it";
+            else if (!best || found->match.score > best->match.score)
+                best = found;
+        }
+        if (!best) {
+            leaveOut(number, why);
+            continue;
+        }
+        if (best->match.score < leastScore) {
+            leaveOut(number, fmt::format("nothing resembles it better than {:.2f}", best->match.score));
+            continue;
+        }
+        const double into = *count.PlaceWhenPlayed(count.PlayedBy(best->place) + second - from) - best->place;
+        const double at = origin + best->match.at / rate + into;
+        behind = count.PlayedBy(at) - second;
+        heard.beats.push_back({number, at, *clock, behind, count.SpeedAt(at)});
+        if (number == 0)
+            heard.unheardLead =
+                count.PlayedBy(best->place + static_cast<double>(best->unheard) / rate) - count.PlayedBy(best->place);
+    }
+    for (const HeardBeat& beat : TakeOutliers(heard.beats, jumpSeconds))
+        leaveOut(beat.number, fmt::format("found {:+.1f} ms from the clock, alone among its neighbours",
+                                          (beat.heard - beat.clock) * 1000));
+    if (heard.beats.empty() || heard.unheardLead)
+        return heard;
+
+    // Beat 0 not found, the first beat found puts the clip's first sample in the recording.
+    const auto opening = count.PlaceWhenPlayed(heard.beats.front().behind);
+    const auto lead =
+        UnheardLead(recording, Played(clip, rate, count, *opening, 0, frames), (*opening - origin) * rate);
+    heard.unheardLead = count.PlayedBy(*opening + static_cast<double>(lead) / rate) - count.PlayedBy(*opening);
+    return heard;
 }
 
 } // namespace Morvale::Halcyn::Budgets

@@ -83,8 +83,9 @@ void PrintRow(std::string_view what, Cost measured, std::optional<double> budget
           budget ? Verdict(measured.wall, *budget) : "");
 }
 
-void PrintRow(std::string_view what, double measured, double budget, std::string_view unit, std::string_view beside) {
-    Print(what, Amount(budget, unit), Amount(measured, unit), beside, Verdict(measured, budget));
+void PrintRow(std::string_view what, double measured, double budget, std::string_view unit, std::string_view beside,
+              bool alsoOver) {
+    Print(what, Amount(budget, unit), Amount(measured, unit), beside, alsoOver ? "OVER" : Verdict(measured, budget));
 }
 
 void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside) {

@@ -34,8 +34,9 @@ double PeakResidentMemory();
 // Rows of a Markdown table.
 void PrintHeading();
 void PrintRow(std::string_view what, Cost measured, std::optional<double> budget);
+/// Over its budget also when `alsoOver`: for a fault that the figure itself may miss.
 void PrintRow(std::string_view what, double measured, double budget, std::string_view unit,
-              std::string_view beside = "");
+              std::string_view beside = "", bool alsoOver = false);
 /// A ratio that must stay within `tolerance` of its budget, with a figure beside it in the next cell.
 void PrintRow(std::string_view what, double measured, double budget, double tolerance, double beside);
 
