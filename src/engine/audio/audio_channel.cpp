@@ -104,7 +104,10 @@ std::optional<AudioChannel::Jump> AudioChannel::Follow(const Cue& cue) {
         return std::nullopt;
     const auto [heard, clock] = Heard();
     const double stray = std::remainder(heard - cue.At(clock), clip.Length());
-    trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -mostTrim, mostTrim);
+    // Slower, a clip's beats lie further apart, and the same trim would move each of them further: it is held to what
+    // moves a beat as much as at full speed.
+    const double most = mostTrim * std::min(cue.pitch, 1.0);
+    trim = std::abs(stray) <= unheededStray ? 0 : std::clamp(-stray * strayPerSecondOfTrim, -most, most);
     if (std::abs(stray) <= toleratedStray) {
         straySince.reset();
         return std::nullopt;
