@@ -386,6 +386,13 @@ protected:
         }
     }
 
+    /// A picture that takes that long, after which the game computes only so many frames and drops the rest of the
+    /// time, so that it cannot carry the ship through an enemy.
+    void Stall(double seconds, int framesKept) {
+        Wait(seconds);
+        covered = std::max(covered, Now() - framesKept / static_cast<double>(Time::framesPerSecond));
+    }
+
     /// Where the clip was heard when the device's clock read that, in seconds.
     double HeardAt(double clock) const {
         const auto frame = std::llround((clock + device->Latency()) * rate);
@@ -483,6 +490,19 @@ TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
         EXPECT_LT(WorstGap(musicAt + 1), heardTolerance)
             << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
+    }
+}
+
+TEST_F(OnACard, TheMusicPlaysOnThroughAStallWhoseTimeTheGameDrops) {
+    for (const double pictureSeconds : {1.0 / 60, 0.05}) {
+        Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds});
+        Play(3);
+        Stall(0.15, 4);
+        Play(5);
+        Stall(0.09, 2);
+        Play(7);
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << pictureSeconds;
+        EXPECT_LT(WorstGap(2), heardTolerance) << pictureSeconds;
     }
 }
 

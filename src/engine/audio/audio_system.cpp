@@ -50,14 +50,17 @@ AudioSystem::AudioSystem() {
         return;
 
     soundCard = true;
+    lastPlace = Time::Place();
     OpenSoundCard();
     runtime.onPause.Connect(*this, [this](bool paused) {
         if (!device)
             return;
         device->SetSuspended(paused);
         // Its clock stood still while time went on; the line is laid again from what the next frames read.
-        if (!paused)
+        if (!paused) {
             timeline.Forget();
+            resumed = true;
+        }
     });
 }
 
@@ -110,9 +113,15 @@ void AudioSystem::BeginFrame() {
     WatchSoundCard();
     ObserveDevice();
 
+    // A device plays on through a stall whose time the game drops, so what it plays is counted from the place of the
+    // frame before; but not the time spent in the background, in which it was suspended.
+    const double place = Time::Place();
+    const double from = std::exchange(resumed, false) ? place - seconds : std::min(lastPlace, place - seconds);
+    lastPlace = place;
     // A voice begun earlier in this very frame was not there for the time that the frame covers.
-    std::erase_if(voices, [this, seconds](const auto& voice) {
-        return !Advance(*voice, voice->startFrame == Time::FrameCount() ? 0 : seconds);
+    std::erase_if(voices, [&](const auto& voice) {
+        const bool begun = voice->startFrame == Time::FrameCount();
+        return !Advance(*voice, begun ? 0 : seconds, begun ? place : from);
     });
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -126,7 +135,7 @@ void AudioSystem::BeginFrame() {
     }
 }
 
-bool AudioSystem::Advance(Voice& voice, double seconds) {
+bool AudioSystem::Advance(Voice& voice, double seconds, double from) {
     if (!voice.source || !voice.clip)
         return false;
     // A stream that waits to start holds its count, so that it is heard from where the count stands.
@@ -134,9 +143,8 @@ bool AudioSystem::Advance(Voice& voice, double seconds) {
     if (held)
         voice.heard = false;
     else if (voice.heard) {
-        const double place = Time::Place();
-        voice.time += voice.heardPitch.Covered(place - seconds, place);
-        voice.heardPitch.Forget(place - pitchMemory);
+        voice.time += voice.heardPitch.Covered(from, Time::Place());
+        voice.heardPitch.Forget(from - pitchMemory);
     } else
         voice.time += seconds * PitchOf(voice);
     if (voice.Loops())

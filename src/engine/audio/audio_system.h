@@ -73,8 +73,9 @@ private:
     void CloseDevice();
     /// Reads a sound card's clock until its mixer takes a step.
     void Settle();
-    /// False once it is over.
-    bool Advance(Voice& voice, double seconds);
+    /// By the frame's time, or, once it plays on a device, by what the device played since that place. False once
+    /// it is over.
+    bool Advance(Voice& voice, double seconds, double from);
     void UpdateChannels();
     /// The clock read.
     double ObserveDevice();
@@ -92,6 +93,8 @@ private:
     bool hadSoundCard = false; ///< one was open at some time
     double nextAttempt = 0;    ///< on the game's clock, to open a sound card
     double readSince = 0;      ///< the first reading of the device's clock since the line was lost
+    double lastPlace = 0;      ///< the frame before's
+    bool resumed = false;      ///< from the background, since the last frame
     int corrections = 0;
 };
 
