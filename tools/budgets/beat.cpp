@@ -248,8 +248,8 @@ private:
             lastBeat = {player.Bar(), player.Beat()};
             ++steps;
         }
-        current->count.Add(
-            {place, seconds, player.source->PlaybackTime(), steps * current->beatSeconds + player.TimeSinceLastBeat()});
+        current->count.Add({place, seconds, player.source->PlaybackTime(),
+                            steps * current->beatSeconds + player.TimeSinceLastBeat(), player.source->pitch});
 
         const double speed = player.Speed();
         if (speed != lastSpeed && (speed == 1 || lastSpeed == 1 || speed == halfSpeed))

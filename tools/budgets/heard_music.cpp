@@ -199,10 +199,9 @@ std::optional<Opening> FindOpening(const Recording& recording, std::span<const f
 }
 
 void MusicCount::Add(const CountReading& reading) {
-    // A frame's pitch holds from the place of the one before.
-    played.push_back(readings.empty() ? 0
-                                      : played.back() + (reading.place - readings.back().place) *
-                                                            (reading.clip - readings.back().clip) / reading.seconds);
+    // A clip that plays on a device is counted by what the device played since the frame before, through a stall
+    // whose time the game dropped as well.
+    played.push_back(readings.empty() ? 0 : played.back() + (reading.clip - readings.back().clip));
     readings.push_back(reading);
 }
 
@@ -211,16 +210,27 @@ std::size_t MusicCount::FrameAt(double place) const {
     return later == readings.end() ? readings.size() - 1 : static_cast<std::size_t>(later - readings.begin());
 }
 
+std::pair<double, double> MusicCount::Motion(std::size_t frame, double CountReading::*line) const {
+    const CountReading& before = readings[frame - 1];
+    const CountReading& after = readings[frame];
+    const double moved = after.*line - before.*line, between = after.place - before.place;
+    // What it moved less than its pitch would have it, it held at the start; more, as after a jump, it moved evenly.
+    if (before.pitch <= 0 || moved >= before.pitch * between)
+        return {before.place, between > 0 ? moved / between : 0};
+    return {after.place - std::max(moved, 0.0) / before.pitch, moved > 0 ? before.pitch : 0};
+}
+
 std::optional<double> MusicCount::PlaceOf(double CountReading::*line, double value) const {
-    const auto later = std::ranges::lower_bound(readings, value, {}, line);
+    // The line passed the value after the last frame at or short of it.
+    const auto later =
+        std::ranges::find_if(readings, [&](const CountReading& reading) { return reading.*line > value; });
     if (later == readings.end())
         return std::nullopt;
     if (later == readings.begin())
         return later->place;
-    // The count moved over the frame's own time, at its end.
-    const double before = (*std::prev(later)).*line;
-    const double fraction = (value - before) / ((*later).*line - before);
-    return later->place - (1 - fraction) * later->seconds;
+    const auto frame = static_cast<std::size_t>(later - readings.begin());
+    const auto [from, speed] = Motion(frame, line);
+    return speed > 0 ? std::clamp(from + (value - readings[frame - 1].*line) / speed, from, later->place) : from;
 }
 
 std::optional<double> MusicCount::PlaceOfClock(double seconds) const {
@@ -235,23 +245,27 @@ double MusicCount::SpeedAt(double place) const {
     if (readings.size() < 2)
         return 1;
     const std::size_t frame = std::max<std::size_t>(FrameAt(place), 1);
-    return (readings[frame].clip - readings[frame - 1].clip) / readings[frame].seconds;
+    return Motion(frame, &CountReading::clip).second;
 }
 
 double MusicCount::PlayedBy(double place) const {
-    const std::size_t frame = std::max<std::size_t>(FrameAt(place), 1) - 1;
-    return played[frame] + (place - readings[frame].place) * SpeedAt(place);
+    if (readings.size() < 2)
+        return 0;
+    const std::size_t frame = std::max<std::size_t>(FrameAt(place), 1);
+    const auto [from, speed] = Motion(frame, &CountReading::clip);
+    return played[frame - 1] + std::max(place - from, 0.0) * speed;
 }
 
 std::optional<double> MusicCount::PlaceWhenPlayed(double seconds) const {
     if (readings.size() < 2)
         return std::nullopt;
-    const auto later = std::ranges::lower_bound(played, seconds);
+    // As for the counts: after the last frame at or short of it, where the device may have held the clip back.
+    const auto later = std::ranges::upper_bound(played, seconds);
     if (later == played.end())
         return std::nullopt;
     const auto frame = static_cast<std::size_t>(std::max<std::ptrdiff_t>(later - played.begin(), 1));
-    const double speed = SpeedAt(readings[frame].place);
-    return readings[frame - 1].place + (seconds - played[frame - 1]) / speed;
+    const auto [from, speed] = Motion(frame, &CountReading::clip);
+    return speed > 0 ? std::clamp(from + (seconds - played[frame - 1]) / speed, from, readings[frame].place) : from;
 }
 
 std::vector<float> Played(std::span<const float> clip, int rate, const MusicCount& count, double place, double from,

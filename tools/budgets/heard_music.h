@@ -60,11 +60,13 @@ struct CountReading {
     double seconds; ///< that the frame covers; before them lies whatever time a stall dropped
     double clip;    ///< seconds into the clip, as its source counts them
     double clock;   ///< music seconds that the music clock has counted
+    double pitch;   ///< the source's, handed to the device at the frame's end
 };
 
-/// The music's count between frames. The counts move on only over the frames' own time; the device is handed each
-/// frame's pitch at the frame's place on the real time line and holds it until the next, through a stall whose time
-/// the game dropped as well. What is heard follows the second line.
+/// The music's count between frames. A clip that plays on a device is counted by what the device played, through a
+/// stall whose time the game dropped as well, and the device plays each frame's pitch from about the frame's place on
+/// the real time line until the next. Between two frames the count moves at that pitch, after holding for whatever it
+/// moved less than the pitch would have it, as it does while a clip waits to be heard from its first sample.
 class MusicCount {
 public:
     /// In the order of the frames, each at least as far into the clip as the one before.
@@ -84,9 +86,12 @@ public:
     std::optional<double> PlaceWhenPlayed(double seconds) const;
 
 private:
-    std::optional<double> PlaceOf(double CountReading::*line, double value) const;
     /// The reading that ends the frame in which that place lies, or the last.
     std::size_t FrameAt(double place) const;
+    /// Between a frame and the one before: the place from which the line moves, and how fast.
+    std::pair<double, double> Motion(std::size_t frame, double CountReading::*line) const;
+    /// Where that line passed the value.
+    std::optional<double> PlaceOf(double CountReading::*line, double value) const;
 
     std::vector<CountReading> readings;
     std::vector<double> played; ///< `PlayedBy` each reading's place
