@@ -303,8 +303,10 @@ std::vector<HeardBeat> TakeOutliers(std::vector<HeardBeat>& beats, double tolera
 
 std::vector<Jump> Jumps(std::span<const HeardBeat> beats, double tolerance) {
     std::vector<Jump> jumps;
+    // Beats found with one left out between them may have drifted apart by as much as each pair of beats in a row.
     for (std::size_t i = 1; i < beats.size(); ++i)
-        if (const double apart = Apart(beats[i - 1], beats[i]); std::abs(apart) > tolerance)
+        if (const double apart = Apart(beats[i - 1], beats[i]);
+            std::abs(apart) > tolerance * (beats[i].number - beats[i - 1].number))
             jumps.push_back({beats[i - 1].number, beats[i].number, apart});
     return jumps;
 }
