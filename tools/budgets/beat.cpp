@@ -302,7 +302,10 @@ void Beat() {
     {
         Driver preparing({.dataFolder = dataFolder});
         preparing.Run("veteran\nequip\ndifficulty Normal\n"
-                      "patch /globalStats/<Energy>k__BackingField/value 1000");
+                      "patch /globalStats/<Energy>k__BackingField/value 1000\n"
+                      // The sound effects play on, unheard, so that nothing but the music is matched in the
+                      // recording: the run's launch sound, over a track's first hit, looked like a cut of 6.8 ms.
+                      "patch /globalStats/<SFXVolume>k__BackingField/value 0");
     }
 
     std::vector<Track> tracks;
