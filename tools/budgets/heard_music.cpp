@@ -147,8 +147,17 @@ Recording Recording::Read(const std::filesystem::path& file) {
     throw std::runtime_error(file.string() + " holds no samples");
 }
 
-std::optional<Match> Find(const Recording& recording, std::span<const float> stretch, double expected, double reach) {
-    // Thinning both the same way keeps them comparable; the recording is thinned only around the place sought.
+namespace {
+
+/// The recording around the place sought, and a stretch, both thinned the same way, which keeps them comparable.
+struct Thinnings {
+    std::ptrdiff_t first; ///< the recording's sample at which `around` begins
+    std::vector<float> around;
+    std::vector<float> stretch;
+};
+
+std::optional<Thinnings> Thin(const Recording& recording, std::span<const float> stretch, double expected,
+                              double reach) {
     const auto from = static_cast<std::ptrdiff_t>(std::floor(expected - reach)) / coarseStep * coarseStep;
     const auto to = static_cast<std::ptrdiff_t>(std::ceil(expected + reach));
     const auto first = std::max<std::ptrdiff_t>(from, 0);
@@ -156,11 +165,18 @@ std::optional<Match> Find(const Recording& recording, std::span<const float> str
     if (last - first < std::ssize(stretch))
         return std::nullopt;
     const std::span<const float> around(recording.samples.data() + first, static_cast<std::size_t>(last - first));
-    const std::vector<float> thinStretch = Thinned(stretch, coarseStep);
-    const std::vector<float> thinAround = Thinned(around, coarseStep);
+    return Thinnings{first, Thinned(around, coarseStep), Thinned(stretch, coarseStep)};
+}
+
+} // namespace
+
+std::optional<Match> Find(const Recording& recording, std::span<const float> stretch, double expected, double reach) {
+    const auto thin = Thin(recording, stretch, expected, reach);
+    if (!thin)
+        return std::nullopt;
     const std::ptrdiff_t coarse =
-        Best(thinAround, thinStretch, 0, std::ssize(thinAround) - std::ssize(thinStretch)).first;
-    const std::ptrdiff_t centre = first + coarse * coarseStep;
+        Best(thin->around, thin->stretch, 0, std::ssize(thin->around) - std::ssize(thin->stretch)).first;
+    const std::ptrdiff_t centre = thin->first + coarse * coarseStep;
     const auto [fine, score] = Best(recording.samples, stretch, centre - 2 * coarseStep, centre + 2 * coarseStep);
     // The peak's summit, between samples.
     const double before = Score(recording.samples, stretch, fine - 1);
@@ -176,21 +192,16 @@ std::ptrdiff_t UnheardLead(const Recording& recording, std::span<const float> st
 
 std::optional<Opening> FindOpening(const Recording& recording, std::span<const float> opening, double expected,
                                    double reach, std::ptrdiff_t leastHeard) {
-    const auto from = static_cast<std::ptrdiff_t>(std::floor(expected - reach)) / coarseStep * coarseStep;
-    const auto to = static_cast<std::ptrdiff_t>(std::ceil(expected + reach));
-    const auto first = std::max<std::ptrdiff_t>(from, 0);
-    const auto last = std::min<std::ptrdiff_t>(to + std::ssize(opening), std::ssize(recording.samples));
-    if (last - first < std::ssize(opening))
+    const auto thin = Thin(recording, opening, expected, reach);
+    if (!thin)
         return std::nullopt;
-    const std::span<const float> around(recording.samples.data() + first, static_cast<std::size_t>(last - first));
-    const std::vector<float> thinOpening = Thinned(opening, coarseStep);
-    const std::vector<float> thinAround = Thinned(around, coarseStep);
     std::pair<std::ptrdiff_t, double> coarse{0, -1};
-    for (std::ptrdiff_t at = 0; at + std::ssize(thinOpening) <= std::ssize(thinAround); ++at)
-        if (const Cut cut = BestCut(thinAround, thinOpening, at, leastHeard / coarseStep); cut.score > coarse.second)
+    for (std::ptrdiff_t at = 0; at + std::ssize(thin->stretch) <= std::ssize(thin->around); ++at)
+        if (const Cut cut = BestCut(thin->around, thin->stretch, at, leastHeard / coarseStep);
+            cut.score > coarse.second)
             coarse = {at, cut.score};
 
-    const std::ptrdiff_t centre = first + coarse.first * coarseStep;
+    const std::ptrdiff_t centre = thin->first + coarse.first * coarseStep;
     std::optional<Opening> best;
     for (std::ptrdiff_t at = centre - 2 * coarseStep; at <= centre + 2 * coarseStep; ++at)
         if (const Cut cut = BestCut(recording.samples, opening, at, leastHeard); !best || cut.score > best->score)
