@@ -10,7 +10,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    /// Seconds since the program was launched. Never jumps, and runs on while the application is paused.
+    /// Seconds since the program was launched. Never jumps, and runs on while the application is paused. The sound
+    /// reads it on a thread of its own as well.
     virtual double Monotonic() const = 0;
 
     /// The device's calendar clock, which the player may set to anything.

@@ -6,14 +6,38 @@
 #include <gmock/gmock.h>
 
 #include <AL/al.h>
+#include <AL/alc.h>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <ranges>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+/// The one extension that OpenAL is made to lack, if any: its library's own answers, but "no" for that one.
+std::string lackedExtension;
+
+template <typename Function>
+Function* Library(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice* device, const ALCchar* name) {
+    static auto* const real = Library<ALCboolean(ALCdevice*, const ALCchar*)>("alcIsExtensionPresent");
+    return name == lackedExtension ? ALC_FALSE : real(device, name);
+}
+
+extern "C" ALboolean AL_APIENTRY alIsExtensionPresent(const ALchar* name) {
+    static auto* const real = Library<ALboolean(const ALchar*)>("alIsExtensionPresent");
+    return name == lackedExtension ? AL_FALSE : real(name);
+}
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -540,7 +564,9 @@ class WaveWriter {
 public:
     WaveWriter() {
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "openal.conf") << "[wave]\nfile = " << File().string() << "\n";
+        // The mixer steps every 46 ms, as on a busy machine's sound server.
+        std::ofstream(folder / "openal.conf")
+            << "[general]\nperiod_size = 2048\n[wave]\nfile = " << File().string() << "\n";
         setenv("ALSOFT_DRIVERS", "wave", 1);
         setenv("ALSOFT_CONF", (folder / "openal.conf").c_str(), 1);
     }
@@ -560,6 +586,10 @@ class SoundCard : public Audio {
 protected:
     SoundCard() {
         std::filesystem::remove_all(waveWriter.File().parent_path());
+        NewGame();
+    }
+    ~SoundCard() { lackedExtension.clear(); }
+    void NewGame() {
         runtime->Quit();
         runtime.reset();
         Platform::Services services = device.Open(dataFolder.Path(), 1);
@@ -611,6 +641,50 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     std::ifstream written(waveWriter.File(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(std::ranges::any_of(bytes | std::views::drop(44), [](char byte) { return byte != 0; }));
+}
+
+TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
+    device.clock->FollowRealTime();
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    NewGame();
+    Frames();
+    ASSERT_NE(Card(), nullptr);
+    // Two pictures a second: their own readings of the clock fall anywhere within the mixer's steps. Between them the
+    // test reads it ten times a millisecond, and lays a line of its own on those readings.
+    DeviceTimeline dense;
+    for (int picture = 0; picture < 8; ++picture) {
+        for (const auto until = Time::Realtime() + 0.5; Time::Realtime() < until;) {
+            const double clock = Card()->Clock();
+            dense.Observe(Time::Realtime(), clock);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        Frames();
+    }
+    const DeviceTimeline& line = AudioSystem::Instance().Timeline();
+    const double now = Time::Realtime();
+    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.0015);
+    EXPECT_NEAR(line.Rate(), dense.Rate(), 5e-4);
+}
+
+TEST_F(SoundCard, WithoutAnExtensionThatItNeedsTheGameRunsSilentAndSaysWhich) {
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    for (const char* extension : {"ALC_SOFT_device_clock", "ALC_SOFT_pause_device", "ALC_EXT_disconnect",
+                                  "AL_SOFT_source_latency", "AL_SOFT_direct_channels"}) {
+        lackedExtension = extension;
+        NewGame();
+        Frames();
+        EXPECT_EQ(Card(), nullptr) << extension;
+        EXPECT_EQ(log.Take(fmt::format("No sound card (OpenAL lacks {})", extension)), 1) << extension;
+        log.Clear();
+    }
+    lackedExtension.clear();
+    Seconds(3.1);
+    EXPECT_NE(Card(), nullptr) << "an OpenAL that has them all";
+    EXPECT_EQ(log.Take("A sound card opened"), 1);
+
+    // The driver mixes into memory, or does not run.
+    lackedExtension = "ALC_SOFT_loopback";
+    EXPECT_THROW(AudioDevice::OpenLoopback(), std::runtime_error);
 }
 
 TEST_F(Audio, ADamagedFileIsAnAssetError) {

@@ -4,31 +4,33 @@
 #include "platform/notifications.h"
 #include "platform/services.h"
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
 namespace Morvale::Halcyn::Drive {
 
-/// Stands still until it is moved, unless it follows real time. Its time zone is the machine's.
+/// Stands still until it is moved, unless it follows real time. Its time zone is the machine's. Like a real clock, it
+/// may be read from any thread, as the sound's is.
 class SimulatedClock final : public Platform::Desktop::SystemClock {
 public:
-    double Monotonic() const override { return followsRealTime ? SystemClock::Monotonic() : elapsed; }
+    double Monotonic() const override { return followsRealTime ? SystemClock::Monotonic() : elapsed.load(); }
     Platform::UtcTime UtcNow() const override;
 
     /// From then on it runs as a real device's clock does, and `Advance` moves nothing.
     void FollowRealTime() { followsRealTime = true; }
     bool FollowsRealTime() const { return followsRealTime; }
 
-    void Advance(double seconds) { elapsed += seconds; }
+    void Advance(double seconds) { elapsed.fetch_add(seconds); }
     /// Sets the calendar clock forward or back, as a player could; no time passes.
     void Shift(double seconds) { unixAtStart += seconds; }
     /// A new launch counts from 0 again while the calendar goes on.
-    void Relaunch() { unixAtStart += std::exchange(elapsed, 0); }
+    void Relaunch() { unixAtStart += elapsed.exchange(0); }
 
 private:
-    double elapsed = 0;
+    std::atomic<double> elapsed = 0;
     double unixAtStart = 0;
-    bool followsRealTime = false;
+    std::atomic<bool> followsRealTime = false;
 };
 
 class RecordingVibrator final : public Platform::Vibrator {

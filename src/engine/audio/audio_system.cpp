@@ -56,9 +56,11 @@ AudioSystem::AudioSystem() {
         if (!device)
             return;
         device->SetSuspended(paused);
-        // Its clock stood still while time went on; the line is laid again from what the next frames read.
+        // Its clock stood still while time went on; the line is laid again from what is read from now on.
         if (!paused) {
             timeline.Forget();
+            if (reader)
+                reader->Clear();
             resumed = true;
         }
     });
@@ -188,6 +190,7 @@ void AudioSystem::OpenSoundCard() {
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();
+    reader = std::make_unique<ClockReader>(*device, [clock = Services().clock] { return clock->Monotonic(); });
     Settle();
 }
 
@@ -203,6 +206,7 @@ void AudioSystem::Settle() {
 }
 
 void AudioSystem::CloseDevice() {
+    reader.reset();
     for (const auto& voice : voices) {
         voice->channel.reset();
         voice->heard = false;
@@ -244,11 +248,16 @@ void AudioSystem::UpdateChannels() {
 double AudioSystem::ObserveDevice() {
     if (!device)
         return 0;
+    const auto observe = [&](double now, double clock) {
+        if (!timeline.Known())
+            readSince = now;
+        timeline.Observe(now, clock);
+    };
+    if (reader)
+        for (const auto& [now, clock] : reader->Take())
+            observe(now, clock);
     const double clock = device->Clock();
-    const double now = Time::Realtime();
-    if (!timeline.Known())
-        readSince = now;
-    timeline.Observe(now, clock);
+    observe(Time::Realtime(), clock);
     return clock;
 }
 

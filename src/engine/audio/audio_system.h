@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clock_reader.h"
 #include "engine/audio/device_timeline.h"
 #include "engine/audio/heard_pitch.h"
 #include "engine/scene/time.h"
@@ -61,6 +62,8 @@ public:
 
     /// The open device, if any.
     const AudioDevice* Device() const { return device.get(); }
+    /// Where the open device's clock lies on the game's, as far as its readings tell.
+    const DeviceTimeline& Timeline() const { return timeline; }
     /// How often a stream strayed and was moved back into place since start-up.
     int Corrections() const { return corrections; }
 
@@ -77,7 +80,7 @@ private:
     /// it is over.
     bool Advance(Voice& voice, double seconds, double from);
     void UpdateChannels();
-    /// The clock read.
+    /// Lays the line on what the reader read since the last frame and on a reading now, which it returns.
     double ObserveDevice();
     /// Where the voice should be, laid on the device's clock from the last change of its pitch on.
     Cue CueOf(const Voice& voice) const;
@@ -85,6 +88,7 @@ private:
     double Compensated() const;
 
     std::unique_ptr<AudioDevice> device; ///< before the voices, whose channels need it to the end
+    std::unique_ptr<ClockReader> reader; ///< of a sound card's clock, between the frames
     std::vector<std::shared_ptr<Voice>> voices;
     std::optional<std::vector<std::int16_t>> recording;
     double recordedSeconds = 0;
