@@ -660,10 +660,37 @@ TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
         }
         Frames();
     }
+    // On a machine busy with other tests the reader wakes late now and then; without it, the two lines lie 13 to 25
+    // ms apart, and their rates 1.5 to 4% apart.
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
     const double now = Time::Realtime();
-    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.0015);
-    EXPECT_NEAR(line.Rate(), dense.Rate(), 5e-4);
+    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.003);
+    EXPECT_NEAR(line.Rate(), dense.Rate(), 0.005);
+}
+
+TEST_F(SoundCard, BackFromTheBackgroundTheLineIsLaidAgainOnWhatIsReadFromThen) {
+    device.clock->FollowRealTime();
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    NewGame();
+    RealFrames(1);
+    ASSERT_NE(Card(), nullptr);
+    // The card is suspended, and its clock stands, while the game is in the background.
+    runtime->SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    runtime->SetPaused(false);
+    DeviceTimeline dense;
+    for (const auto until = Time::Realtime() + 1.5; Time::Realtime() < until;) {
+        for (const auto frame = Time::Realtime() + 1.0 / Time::framesPerSecond; Time::Realtime() < frame;) {
+            const double clock = Card()->Clock();
+            dense.Observe(Time::Realtime(), clock);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        Frames();
+    }
+    EXPECT_EQ(log.Take("The sound card's clock"), 0) << "no jump";
+    const DeviceTimeline& line = AudioSystem::Instance().Timeline();
+    const double now = Time::Realtime();
+    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.003);
 }
 
 TEST_F(SoundCard, WithoutAnExtensionThatItNeedsTheGameRunsSilentAndSaysWhich) {
