@@ -132,31 +132,45 @@ TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
             }
 }
 
-TEST(DeviceTimelineTest, FollowsTheWaveWriterOfABusyMachineWithoutTakingItsLateStepsForJumps) {
-    // The readings of the game's menu on two cores, of OpenAL's wave writer for a sound card: its mixer runs on the
-    // computer's clock, and steps late by some milliseconds at a time when the machine is busy. The truth is the line
-    // of rate 1 through the reading that lags least in all.
-    std::ifstream file(HALCYN_ENGINE_TEST_DATA "/wave_writer_clock.txt");
-    std::vector<std::pair<double, double>> readings;
-    for (double now = 0, clock = 0; file >> now >> clock;)
-        readings.emplace_back(now, clock);
-    ASSERT_GT(readings.size(), 3000u);
-    double origin = INFINITY;
-    for (const auto& [now, clock] : readings)
-        origin = std::min(origin, now - clock);
+TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) {
+    // Readings of OpenAL's wave writer for a sound card, whose mixer runs on the computer's clock. The truth is the
+    // line of rate 1 through the reading that lags least in all.
+    struct Case {
+        const char* file;
+        const char* what;
+        double rate; ///< how close the rate comes by the end
+    };
+    const Case cases[] = {
+        // The game's menu on two cores: the mixer steps late by some milliseconds at a time.
+        {"wave_writer_clock.txt", "a busy machine", 1e-5},
+        // A game that drew two pictures a second, its clock read every millisecond besides: the idle mixer falls
+        // behind by half a millisecond at each step of 46 ms, and catches up by a step about every two seconds, which
+        // at first looks like a clock that runs 1% slow and then jumps forward.
+        {"idle_wave_writer_clock.txt", "an idle mixer", 5e-4},
+    };
+    for (const auto& [name, what, rateTolerance] : cases) {
+        std::ifstream file(std::string(HALCYN_ENGINE_TEST_DATA "/") + name);
+        std::vector<std::pair<double, double>> readings;
+        for (double now = 0, clock = 0; file >> now >> clock;)
+            readings.emplace_back(now, clock);
+        ASSERT_GT(readings.size(), 3000u) << what;
+        double origin = INFINITY;
+        for (const auto& [now, clock] : readings)
+            origin = std::min(origin, now - clock);
 
-    LogCapture log;
-    DeviceTimeline timeline;
-    Worst worst;
-    for (const auto& [now, clock] : readings) {
-        timeline.Observe(now, clock);
-        const double error = std::abs(timeline.ClockAt(now) - (now - origin));
-        if (now - readings.front().first >= 3 && error > worst.error)
-            worst = {error, now};
+        LogCapture log;
+        DeviceTimeline timeline;
+        Worst worst;
+        for (const auto& [now, clock] : readings) {
+            timeline.Observe(now, clock);
+            const double error = std::abs(timeline.ClockAt(now) - (now - origin));
+            if (now - readings.front().first >= 3 && error > worst.error)
+                worst = {error, now};
+        }
+        EXPECT_LT(worst.error, 0.003) << what << ", at " << worst.at - readings.front().first << " s";
+        EXPECT_NEAR(timeline.Rate(), 1, rateTolerance) << what;
+        EXPECT_EQ(Jumps(log), 0) << what;
     }
-    EXPECT_LT(worst.error, 0.003) << "at " << worst.at - readings.front().first << " s";
-    EXPECT_NEAR(timeline.Rate(), 1, 1e-5);
-    EXPECT_EQ(Jumps(log), 0);
 }
 
 TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {

@@ -50,9 +50,12 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
     known = known || deviceClock != firstClock;
 
     const double before = ClockAt(now);
-    // A line laid on the readings of a moment may lie up to a step low.
+    // A line laid on the readings of a moment may lie up to a step low; and while it is young, its slope may be that of
+    // a mixer falling behind, some wave writers doing so by a step over a second or two before they catch up. A
+    // reading that the window's readings explain at the rate expected is no jump.
     const bool settled = !window.empty() && now - window.front().place >= shortestSpan;
-    if (deviceClock - before > leadOfAJump && settled) {
+    const bool young = window.empty() || now - window.front().place < youngWindowSeconds;
+    if (deviceClock - before > leadOfAJump && settled && (!young || LeadAtExpectedRate(current) > leadOfAJump)) {
         LayAgain({current});
         Log::Message("The sound card's clock jumped {:.1f} ms forward from {:.3f} s, and was laid on the game's clock "
                      "again",
@@ -80,7 +83,6 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
     }
     lagging.clear();
 
-    const bool young = window.empty() || now - window.front().place < youngWindowSeconds;
     if (now - bucketStart >= (young ? youngBucketSeconds : bucketSeconds)) {
         if (!open.empty())
             window.push_back(open.front());
@@ -146,6 +148,17 @@ void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
     anchorPlace = open.front().place;
     anchorClock = open.front().clock;
     Lay();
+}
+
+double DeviceTimeline::LeadAtExpectedRate(const Reading& reading) const {
+    // Below the lowest line of that slope that no reading stands above.
+    double line = -INFINITY;
+    const auto raise = [&](const Reading& each) {
+        line = std::max(line, each.clock + expectedRate * (reading.place - each.place));
+    };
+    std::ranges::for_each(window, raise);
+    std::ranges::for_each(open, raise);
+    return reading.clock - line;
 }
 
 void DeviceTimeline::Lay() {

@@ -42,6 +42,8 @@ private:
     void LayAgain(const std::vector<Reading>& readings);
     /// Lays the line on the least lagging readings of the window and of the open bucket.
     void Lay();
+    /// How far a reading lies ahead of the line of the rate expected that no reading of the window stands above.
+    double LeadAtExpectedRate(const Reading& reading) const;
     /// How far below the line a reading lies.
     double Lag(const Reading& reading) const { return ClockAt(reading.place) - reading.clock; }
 
