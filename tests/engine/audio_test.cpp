@@ -597,6 +597,20 @@ protected:
         runtime.emplace(std::move(services));
     }
     static const AudioDevice* Card() { return AudioSystem::Instance().Device(); }
+    /// Pictures that far apart for that long, on the computer's clock. Between them the test reads the card's clock
+    /// ten times a millisecond, and lays a line of its own on those readings.
+    DeviceTimeline PicturesWhileReading(double seconds, double apart) {
+        DeviceTimeline dense;
+        for (const auto until = Time::Realtime() + seconds; Time::Realtime() < until;) {
+            for (const auto picture = Time::Realtime() + apart; Time::Realtime() < picture;) {
+                const double clock = Card()->Clock();
+                dense.Observe(Time::Realtime(), clock);
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            Frames();
+        }
+        return dense;
+    }
     /// Frames at their pace, while the card's mixer runs on the computer's clock.
     void RealFrames(double seconds) {
         for (double waited = 0; waited < seconds; waited += 1.0 / Time::framesPerSecond) {
@@ -649,17 +663,8 @@ TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
     NewGame();
     Frames();
     ASSERT_NE(Card(), nullptr);
-    // Two pictures a second: their own readings of the clock fall anywhere within the mixer's steps. Between them the
-    // test reads it ten times a millisecond, and lays a line of its own on those readings.
-    DeviceTimeline dense;
-    for (int picture = 0; picture < 8; ++picture) {
-        for (const auto until = Time::Realtime() + 0.5; Time::Realtime() < until;) {
-            const double clock = Card()->Clock();
-            dense.Observe(Time::Realtime(), clock);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        Frames();
-    }
+    // Two pictures a second: their own readings of the clock fall anywhere within the mixer's steps.
+    const DeviceTimeline dense = PicturesWhileReading(4, 0.5);
     // On a machine busy with other tests the reader wakes late now and then; without it, the two lines lie 13 to 25
     // ms apart, and their rates 1.5 to 4% apart.
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
@@ -678,15 +683,8 @@ TEST_F(SoundCard, BackFromTheBackgroundTheLineIsLaidAgainOnWhatIsReadFromThen) {
     runtime->SetPaused(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     runtime->SetPaused(false);
-    DeviceTimeline dense;
-    for (const auto until = Time::Realtime() + 1.5; Time::Realtime() < until;) {
-        for (const auto frame = Time::Realtime() + 1.0 / Time::framesPerSecond; Time::Realtime() < frame;) {
-            const double clock = Card()->Clock();
-            dense.Observe(Time::Realtime(), clock);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        Frames();
-    }
+    // Then two pictures a second, whose own readings lay no line to within milliseconds.
+    const DeviceTimeline dense = PicturesWhileReading(3, 0.5);
     EXPECT_EQ(log.Take("The sound card's clock"), 0) << "no jump";
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
     const double now = Time::Realtime();

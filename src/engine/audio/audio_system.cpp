@@ -56,11 +56,13 @@ AudioSystem::AudioSystem() {
         if (!device)
             return;
         device->SetSuspended(paused);
-        // Its clock stood still while time went on; the line is laid again from what is read from now on.
-        if (!paused) {
+        // Its clock stands while the game is in the background, and is not read; the line is laid again from what is
+        // read once it comes back.
+        if (paused) {
+            reader.reset();
+        } else {
             timeline.Forget();
-            if (reader)
-                reader->Clear();
+            StartReader();
             resumed = true;
         }
     });
@@ -190,8 +192,12 @@ void AudioSystem::OpenSoundCard() {
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();
-    reader = std::make_unique<ClockReader>(*device, [clock = Services().clock] { return clock->Monotonic(); });
+    StartReader();
     Settle();
+}
+
+void AudioSystem::StartReader() {
+    reader = std::make_unique<ClockReader>(*device, [clock = Services().clock] { return clock->Monotonic(); });
 }
 
 void AudioSystem::Settle() {

@@ -74,6 +74,8 @@ private:
     void WatchSoundCard();
     void OpenSoundCard();
     void CloseDevice();
+    /// Reads a sound card's clock between the frames from now on.
+    void StartReader();
     /// Reads a sound card's clock until its mixer takes a step.
     void Settle();
     /// By the frame's time, or, once it plays on a device, by what the device played since that place. False once

@@ -24,11 +24,6 @@ std::vector<ClockReader::Reading> ClockReader::Take() {
     return readings;
 }
 
-void ClockReader::Clear() {
-    const std::scoped_lock lock(mutex);
-    taken.clear();
-}
-
 void ClockReader::Run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         // The clock first: the time read after it shows how late the reading may be, never less.

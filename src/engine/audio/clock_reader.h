@@ -25,8 +25,6 @@ public:
 
     /// The readings taken since the last call, oldest first.
     std::vector<Reading> Take();
-    /// Forgets the readings taken so far, as when the device's clock stood still meanwhile.
-    void Clear();
 
 private:
     void Run(const std::stop_token& stop);
