@@ -564,7 +564,8 @@ class WaveWriter {
 public:
     WaveWriter() {
         std::filesystem::create_directories(folder);
-        // The mixer steps every 46 ms, as on a busy machine's sound server.
+        // The mixer steps every 2048 samples, 46 ms, twice as far apart as by default: a reading between two steps
+        // may lag the first by much.
         std::ofstream(folder / "openal.conf")
             << "[general]\nperiod_size = 2048\n[wave]\nfile = " << File().string() << "\n";
         setenv("ALSOFT_DRIVERS", "wave", 1);
