@@ -9,6 +9,7 @@
 #include <AL/alc.h>
 
 #include <atomic>
+#include <cstring>
 #include <dlfcn.h>
 #include <fstream>
 #include <mutex>
@@ -619,6 +620,47 @@ protected:
             Frames();
         }
     }
+    /// As the game's main loop runs on a slow machine, for that long: before each picture, the frames that the time
+    /// since the last one covers, each at its own place, each followed by `afterFrame`; then `drawing` seconds spent
+    /// drawing it.
+    void Pictures(
+        double seconds, double drawing, const std::function<void()>& afterFrame = [] {}) {
+        constexpr double frame = 1.0 / Time::framesPerSecond;
+        if (covered == 0)
+            covered = Time::Realtime();
+        for (const double until = Time::Realtime() + seconds; Time::Realtime() < until;) {
+            for (; covered + frame <= Time::Realtime(); covered += frame) {
+                runtime->Frame(static_cast<float>(frame), covered + frame);
+                afterFrame();
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(drawing));
+        }
+    }
+    /// The card's samples from the moment that it last started, left channel, in 16-bit units: the wave writer writes
+    /// 32-bit floats in stereo. Before it first stops, they follow the file's header. As it stops it writes the sizes
+    /// into the header, and as it starts again it goes on from there, over the header: from its eighth byte.
+    static std::vector<float> PlayedSinceStart(bool stoppedBefore) {
+        std::ifstream file(waveWriter.File(), std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::size_t at = 8;
+        if (!stoppedBefore) {
+            // The chunks of a fresh file: "RIFF", the form "WAVE", then "fmt " and "data" with their sizes.
+            for (at = 12; at + 8 <= bytes.size() && std::string_view(bytes.data() + at, 4) != "data";) {
+                std::uint32_t size = 0;
+                std::memcpy(&size, bytes.data() + at + 4, sizeof size);
+                at += 8 + size;
+            }
+            at += 8;
+        }
+        std::vector<float> left;
+        for (; at + 2 * sizeof(float) <= bytes.size(); at += 2 * sizeof(float))
+            std::memcpy(&left.emplace_back(), bytes.data() + at, sizeof(float));
+        for (float& sample : left)
+            sample *= 32768;
+        return left;
+    }
+
+    double covered = 0; ///< the end of the time that the frames have covered, on the game's clock
 };
 
 TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
@@ -690,6 +732,60 @@ TEST_F(SoundCard, BackFromTheBackgroundTheLineIsLaidAgainOnWhatIsReadFromThen) {
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
     const double now = Time::Realtime();
     EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.003);
+}
+
+TEST_F(SoundCard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
+    device.clock->FollowRealTime();
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    NewGame();
+    Frames();
+    ASSERT_NE(Card(), nullptr);
+    Pictures(3, 0.04);
+    auto& music = NewObject().Add<AudioSource>();
+    music.clip = Ramp(12);
+    music.Play();
+    Pictures(1, 0.04);
+    // A line still young may have strayed from the card's clock as the stream started, and moved it once.
+    const int corrections = AudioSystem::Instance().Corrections();
+    log.Take("was moved back");
+
+    // Twenty-five pictures a second: the window goes to the background up to a picture after the last frame's place,
+    // and its first picture back covers a frame. The card is suspended meanwhile; back, it plays on from where it
+    // stopped, and its file holds what it played from then on: the clip's samples tell their place.
+    for (const double away : {0.2, 0.7, 3.0}) {
+        runtime->SetPaused(true);
+        const double stopped = *music.ClipTime();
+        std::this_thread::sleep_for(std::chrono::duration<double>(away));
+        const double stood = Card()->Clock();
+        const double back = Time::Realtime();
+        runtime->SetPaused(false);
+        covered = back - 1.0 / Time::framesPerSecond;
+        // A stream astray is moved back some 0.6 s later.
+        struct Counted {
+            double place;
+            double seconds;
+        };
+        std::vector<Counted> counted;
+        Pictures(0.9, 0.04, [&] { counted.push_back({Time::Place(), *music.ClipTime()}); });
+
+        // The wave writer plays its samples on the computer's clock from the moment that it starts again, however
+        // late it mixes them. The limiter holds each sample back by a millisecond.
+        const std::vector<float> played = PlayedSinceStart(true);
+        // What it wrote last may wait in a buffer; beyond what it wrote since, the file holds what it played before.
+        const double written = Card()->Clock() - stood - 0.05;
+        const auto heardAt = [&](double place) {
+            const auto sample = static_cast<std::size_t>(std::llround((place - back) * rate));
+            return played.at(sample) / rampPerMillisecond / 1000;
+        };
+        EXPECT_NEAR(heardAt(back + 0.0011), stopped, 0.002) << "counted to where it stopped, " << away << " s away";
+        double worst = 0;
+        for (const auto& [place, seconds] : counted)
+            if (place - back < written)
+                worst = std::max(worst, std::abs(heardAt(place) + 0.001 - seconds));
+        EXPECT_LT(worst, 0.002) << "heard where it is counted, back from " << away << " s away";
+    }
+    EXPECT_EQ(AudioSystem::Instance().Corrections(), corrections);
+    EXPECT_EQ(log.Take("was moved back"), 0);
 }
 
 TEST_F(SoundCard, WithoutAnExtensionThatItNeedsTheGameRunsSilentAndSaysWhich) {

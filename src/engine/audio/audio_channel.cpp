@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -33,8 +34,8 @@ constexpr double longestWait = 0.5;
 
 } // namespace
 
-AudioChannel::AudioChannel(AudioDevice& device, const AudioClip& clip)
-    : device(device), clip(clip), streamed(clip.Length() > longestResidentClip) {
+AudioChannel::AudioChannel(AudioDevice& device, const AudioClip& clip, Entry entry)
+    : device(device), clip(clip), streamed(clip.Length() > longestResidentClip), entry(entry) {
     alGenSources(1, &source);
     Check("alGenSources");
     if (!source)
@@ -85,7 +86,7 @@ std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& c
         alSourcePause(source);
         Check("alSourcePause");
     } else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait)) {
-        late = Begin(cue, Start::Whole);
+        late = Begin(cue, std::exchange(entry, Entry::Begin) == Entry::Begin ? Start::Whole : Start::FromCue);
     } else if (streamed) {
         Feed();
     }

@@ -26,9 +26,11 @@ struct Cue {
 ///
 /// A clip starts, and resumes, from where its cue puts it, and never loses the sound there: when its cue stands
 /// ahead of what the device mixes next, after a silent lead-in; when the device is already past it, at once, and
-/// later than its cue, which the caller makes up by moving its count. A stream waits for a current frame, since it
-/// would have to jump if the time of a stall that follows its start were dropped, as after a frame that loads a
-/// scene. A stream that strays from its cue is brought back, by playing a little faster or slower, or by a jump.
+/// later than its cue, which the caller makes up by moving its count. A clip that was already under way when its
+/// channel was made, as when a sound card opens while it plays, joins it instead where its cue has got to by the
+/// moment that it is mixed, cut into. A stream waits for a current frame, since it would have to jump if the time of
+/// a stall that follows its start were dropped, as after a frame that loads a scene. A stream that strays from its
+/// cue is brought back, by playing a little faster or slower, or by a jump.
 class AudioChannel {
 public:
     struct Controls {
@@ -37,9 +39,14 @@ public:
         bool loop;
         bool paused;
     };
+    /// How a channel first takes its clip up.
+    enum class Entry {
+        Begin,    ///< from where its count stands, which waits for it
+        UnderWay, ///< where its count has got to by then, which runs on meanwhile
+    };
 
     /// Silent until the first `Apply`. The device must outlive it.
-    AudioChannel(AudioDevice& device, const AudioClip& clip);
+    AudioChannel(AudioDevice& device, const AudioClip& clip, Entry entry = Entry::Begin);
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
 
@@ -48,8 +55,9 @@ public:
     std::optional<double> Apply(const Controls& controls, const Cue& cue);
     /// Not paused, and not at its end.
     bool Sounding() const;
-    /// A stream that is due to start, and waits for a current frame. Its count should hold meanwhile.
-    bool Waiting() const { return waitingSince.has_value(); }
+    /// A stream that is due to start from where its count stands, and waits for a current frame. Its count should hold
+    /// meanwhile.
+    bool Waiting() const { return waitingSince.has_value() && entry == Entry::Begin; }
 
     /// A stream put back where its cue says.
     struct Jump {
@@ -89,6 +97,7 @@ private:
     const AudioClip& clip;
     unsigned source = 0; ///< stays 0 when the device has none left
     bool streamed;
+    Entry entry; ///< until the first start
     bool loop = false;
     std::deque<Chunk> queue;
     std::int64_t nextFrame = 0;         ///< to be read into a stream

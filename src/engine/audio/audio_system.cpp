@@ -55,16 +55,10 @@ AudioSystem::AudioSystem() {
     runtime.onPause.Connect(*this, [this](bool paused) {
         if (!device)
             return;
-        device->SetSuspended(paused);
-        // Its clock stands while the game is in the background, and is not read; the line is laid again from what is
-        // read once it comes back.
-        if (paused) {
-            reader.reset();
-        } else {
-            timeline.Forget();
-            StartReader();
-            resumed = true;
-        }
+        if (paused)
+            Suspend();
+        else
+            Wake();
     });
 }
 
@@ -118,14 +112,15 @@ void AudioSystem::BeginFrame() {
     ObserveDevice();
 
     // A device plays on through a stall whose time the game drops, so what it plays is counted from the place of the
-    // frame before; but not the time spent in the background, in which it was suspended.
+    // frame before; after the background, from the moment that it played again.
     const double place = Time::Place();
-    const double from = std::exchange(resumed, false) ? place - seconds : std::min(lastPlace, place - seconds);
+    const double from =
+        resumedAt ? std::min(*std::exchange(resumedAt, std::nullopt), place) : std::min(lastPlace, place - seconds);
     lastPlace = place;
     // A voice begun earlier in this very frame was not there for the time that the frame covers.
     std::erase_if(voices, [&](const auto& voice) {
         const bool begun = voice->startFrame == Time::FrameCount();
-        return !Advance(*voice, begun ? 0 : seconds, begun ? place : from);
+        return !Advance(*voice, begun ? 0 : seconds, begun ? place : from, place);
     });
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -139,7 +134,7 @@ void AudioSystem::BeginFrame() {
     }
 }
 
-bool AudioSystem::Advance(Voice& voice, double seconds, double from) {
+bool AudioSystem::Advance(Voice& voice, double seconds, double from, double to) {
     if (!voice.source || !voice.clip)
         return false;
     // A stream that waits to start holds its count, so that it is heard from where the count stands.
@@ -147,13 +142,36 @@ bool AudioSystem::Advance(Voice& voice, double seconds, double from) {
     if (held)
         voice.heard = false;
     else if (voice.heard) {
-        voice.time += voice.heardPitch.Covered(from, Time::Place());
+        voice.time += voice.heardPitch.Covered(from, to);
         voice.heardPitch.Forget(from - pitchMemory);
     } else
         voice.time += seconds * PitchOf(voice);
     if (voice.Loops())
         voice.time = std::fmod(voice.time, voice.clip->Length());
     return voice.time < voice.clip->Length();
+}
+
+void AudioSystem::Suspend() {
+    device->SetSuspended(true);
+    // Its clock stands from now on, and is not read.
+    reader.reset();
+    // It played on from the last frame's place until it stopped, a picture or so later: the counts take that up, from
+    // where its clock stopped, laid on the game's clock by the line laid so far.
+    if (!timeline.Known())
+        return;
+    const double stopped = timeline.PlaceOf(device->Clock());
+    for (const auto& voice : voices)
+        if (voice->heard && !voice->paused)
+            Advance(*voice, 0, lastPlace, stopped);
+    lastPlace = stopped;
+}
+
+void AudioSystem::Wake() {
+    device->SetSuspended(false);
+    // It plays on from where its clock stood. The line is laid again on what is read from now on, its rate kept.
+    resumedAt = Time::Realtime();
+    timeline.Forget();
+    StartReader();
 }
 
 void AudioSystem::Record(double seconds) {
@@ -229,8 +247,13 @@ void AudioSystem::UpdateChannels() {
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
-        if (!voice->channel)
-            voice->channel = std::make_unique<AudioChannel>(*device, *voice->clip);
+        if (!voice->channel) {
+            // A clip that was counted before this device could play it, as when a sound card opens while it plays,
+            // is joined where its count has got to.
+            const bool underWay = voice->startFrame != Time::FrameCount() && !voice->paused;
+            voice->channel = std::make_unique<AudioChannel>(
+                *device, *voice->clip, underWay ? AudioChannel::Entry::UnderWay : AudioChannel::Entry::Begin);
+        }
         const float pitch = PitchOf(*voice);
         const bool changed = voice->heard && pitch != voice->heardPitch.Last();
         const AudioChannel::Controls controls{GainOf(*voice), static_cast<float>(pitch / rate), voice->Loops(),

@@ -78,9 +78,12 @@ private:
     void StartReader();
     /// Reads a sound card's clock until its mixer takes a step.
     void Settle();
-    /// By the frame's time, or, once it plays on a device, by what the device played since that place. False once
-    /// it is over.
-    bool Advance(Voice& voice, double seconds, double from);
+    /// By the frame's time, or, once it plays on a device, by what the device played between those two places. False
+    /// once it is over.
+    bool Advance(Voice& voice, double seconds, double from, double to);
+    /// As the game goes to the background, and comes back.
+    void Suspend();
+    void Wake();
     void UpdateChannels();
     /// Lays the line on what the reader read since the last frame and on a reading now, which it returns.
     double ObserveDevice();
@@ -99,8 +102,8 @@ private:
     bool hadSoundCard = false; ///< one was open at some time
     double nextAttempt = 0;    ///< on the game's clock, to open a sound card
     double readSince = 0;      ///< the first reading of the device's clock since the line was lost
-    double lastPlace = 0;      ///< the frame before's
-    bool resumed = false;      ///< from the background, since the last frame
+    double lastPlace = 0;      ///< the frame before's, or where the device stopped as the game went to the background
+    std::optional<double> resumedAt; ///< on the game's clock, back from the background since the last frame
     int corrections = 0;
 };
 
