@@ -422,10 +422,30 @@ protected:
         const auto frame = std::llround((clock + device->Latency()) * rate);
         return heard.at(static_cast<std::size_t>(frame) * AudioDevice::channelCount) / rampPerMillisecond / 1000;
     }
-    /// The place in the clip of the first sample heard of it.
+    /// The place in the clip where it was first heard: that of the first stretch of 10 ms that stands clear of the
+    /// mixer's dither, of 1 either way, and rises as the ramp does. The ramp's first 1.5 ms lie within the dither, so a
+    /// clip heard from its first sample is first heard there.
     double FirstHeard() const {
-        const auto first = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
-        return first == heard.end() ? INFINITY : *first / rampPerMillisecond / 1000;
+        constexpr int stretch = rate / 100;
+        constexpr double slope = rampPerMillisecond * 1000 / rate; // per frame
+        const auto frames = std::ssize(heard) / AudioDevice::channelCount;
+        const auto at = [&](std::int64_t frame) {
+            return heard[static_cast<std::size_t>(frame) * AudioDevice::channelCount];
+        };
+        for (std::int64_t first = 0; first + stretch <= frames; ++first) {
+            if (at(first) < 3)
+                continue;
+            // The straight line laid through the stretch.
+            double sumT = 0, sumX = 0, sumTT = 0, sumTX = 0;
+            for (int i = 0; i < stretch; ++i) {
+                const double x = at(first + i);
+                sumT += i, sumX += x, sumTT += i * i, sumTX += i * x;
+            }
+            const double rise = (stretch * sumTX - sumT * sumX) / (stretch * sumTT - sumT * sumT);
+            if (std::abs(rise / slope - 1) < 0.1)
+                return (sumX - rise * sumT) / stretch / rampPerMillisecond / 1000;
+        }
+        return INFINITY;
     }
     /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
     double WorstGap(double from) const {
@@ -510,7 +530,7 @@ TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
          {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60}, Case{1.02, 0.05}, Case{1.02, 0.09}}) {
         Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
         Play(musicAt + 2);
-        EXPECT_LE(FirstHeard(), 0.0005) << musicAt << " with pictures every " << pictureSeconds << " s";
+        EXPECT_LT(FirstHeard(), 0.002) << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_LT(WorstGap(musicAt + 1), heardTolerance)
             << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
