@@ -641,6 +641,55 @@ protected:
     }
 };
 
+/// The samples that the card has written so far, its channels interleaved, on the scale of a clip's 16 bits. The
+/// writer gives its file's sizes only as it closes it: until then its samples run to the end of the file.
+std::vector<double> WrittenByTheCard() {
+    std::ifstream file(waveWriter.File(), std::ios::binary);
+    const auto number = [&](int bytes) {
+        std::uint32_t value = 0;
+        file.read(reinterpret_cast<char*>(&value), bytes);
+        return value;
+    };
+    std::string id(4, ' ');
+    const auto chunk = [&] { // its id, and its size
+        file.read(id.data(), 4);
+        return number(4);
+    };
+    chunk();
+    EXPECT_EQ(id, "RIFF");
+    file.read(id.data(), 4);
+    EXPECT_EQ(id, "WAVE");
+    std::uint32_t format = 0, channels = 0, bits = 0, size = 0;
+    for (size = chunk(); file && id != "data"; size = chunk()) {
+        const auto next = file.tellg() + static_cast<std::streamoff>(size + size % 2);
+        if (id == "fmt ") {
+            format = number(2);
+            channels = number(2);
+            file.ignore(10); // the rate, and the bytes per second and per frame
+            bits = number(2);
+            if (format == 0xFFFE) { // an extended format, which tells its own in the first bytes of its kind
+                file.ignore(8);
+                format = number(2);
+            }
+        }
+        file.seekg(next);
+    }
+    EXPECT_TRUE(file) << "a data chunk";
+    EXPECT_EQ(channels, AudioDevice::channelCount);
+    std::vector<double> samples;
+    if (format == 3 && bits == 32)
+        for (float sample = 0; samples.size() * 4 < size && file.read(reinterpret_cast<char*>(&sample), 4);)
+            samples.push_back(sample * 32768);
+    else if (format == 1 && bits == 16)
+        for (std::int16_t sample = 0; samples.size() * 2 < size && file.read(reinterpret_cast<char*>(&sample), 2);)
+            samples.push_back(sample);
+    else
+        ADD_FAILURE() << "format " << format << " of " << bits << " bits";
+    // The last frame may be written only in part.
+    samples.resize(samples.size() - samples.size() % AudioDevice::channelCount);
+    return samples;
+}
+
 TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     const auto card = waveWriter.File().parent_path();
     Frames();
@@ -672,10 +721,13 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
-    // The tone is heard again: some of its samples are in the file already.
-    std::ifstream written(waveWriter.File(), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(std::ranges::any_of(bytes | std::views::drop(44), [](char byte) { return byte != 0; }));
+    // The tone is heard again, at its level: a tenth of a second of it is in the file already.
+    const std::vector<double> written = WrittenByTheCard();
+    int atItsLevel = 0;
+    for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
+        atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
+                                          [](double sample) { return std::abs(sample - 8000) < 80; });
+    EXPECT_GT(atItsLevel, rate / 10) << "of " << written.size() / AudioDevice::channelCount << " frames";
 }
 
 TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
