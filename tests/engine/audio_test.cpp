@@ -423,10 +423,30 @@ protected:
         const auto frame = std::llround((clock + device->Latency()) * rate);
         return heard.at(static_cast<std::size_t>(frame) * AudioDevice::channelCount) / rampPerMillisecond / 1000;
     }
-    /// The place in the clip of the first sample heard of it.
+    /// The place in the clip where it was first heard: that of the first stretch of 10 ms that stands clear of the
+    /// mixer's dither, of 1 either way, and rises as the ramp does. The ramp's first 1.5 ms lie within the dither, so a
+    /// clip heard from its first sample is first heard there.
     double FirstHeard() const {
-        const auto first = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
-        return first == heard.end() ? INFINITY : *first / rampPerMillisecond / 1000;
+        constexpr int stretch = rate / 100;
+        constexpr double slope = rampPerMillisecond * 1000 / rate; // per frame
+        const auto frames = std::ssize(heard) / AudioDevice::channelCount;
+        const auto at = [&](std::int64_t frame) {
+            return heard[static_cast<std::size_t>(frame) * AudioDevice::channelCount];
+        };
+        for (std::int64_t first = 0; first + stretch <= frames; ++first) {
+            if (at(first) < 3)
+                continue;
+            // The straight line laid through the stretch.
+            double sumT = 0, sumX = 0, sumTT = 0, sumTX = 0;
+            for (int i = 0; i < stretch; ++i) {
+                const double x = at(first + i);
+                sumT += i, sumX += x, sumTT += i * i, sumTX += i * x;
+            }
+            const double rise = (stretch * sumTX - sumT * sumX) / (stretch * sumTT - sumT * sumT);
+            if (std::abs(rise / slope - 1) < 0.1)
+                return (sumX - rise * sumT) / stretch / rampPerMillisecond / 1000;
+        }
+        return INFINITY;
     }
     /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
     double WorstGap(double from) const {
@@ -511,7 +531,7 @@ TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
          {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60}, Case{1.02, 0.05}, Case{1.02, 0.09}}) {
         Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
         Play(musicAt + 2);
-        EXPECT_LE(FirstHeard(), 0.0005) << musicAt << " with pictures every " << pictureSeconds << " s";
+        EXPECT_LT(FirstHeard(), 0.002) << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_LT(WorstGap(musicAt + 1), heardTolerance)
             << musicAt << " with pictures every " << pictureSeconds << " s";
         EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
@@ -663,6 +683,55 @@ protected:
     double covered = 0; ///< the end of the time that the frames have covered, on the game's clock
 };
 
+/// The samples that the card has written so far, its channels interleaved, on the scale of a clip's 16 bits. The
+/// writer gives its file's sizes only as it closes it: until then its samples run to the end of the file.
+std::vector<double> WrittenByTheCard() {
+    std::ifstream file(waveWriter.File(), std::ios::binary);
+    const auto number = [&](int bytes) {
+        std::uint32_t value = 0;
+        file.read(reinterpret_cast<char*>(&value), bytes);
+        return value;
+    };
+    std::string id(4, ' ');
+    const auto chunk = [&] { // its id, and its size
+        file.read(id.data(), 4);
+        return number(4);
+    };
+    chunk();
+    EXPECT_EQ(id, "RIFF");
+    file.read(id.data(), 4);
+    EXPECT_EQ(id, "WAVE");
+    std::uint32_t format = 0, channels = 0, bits = 0, size = 0;
+    for (size = chunk(); file && id != "data"; size = chunk()) {
+        const auto next = file.tellg() + static_cast<std::streamoff>(size + size % 2);
+        if (id == "fmt ") {
+            format = number(2);
+            channels = number(2);
+            file.ignore(10); // the rate, and the bytes per second and per frame
+            bits = number(2);
+            if (format == 0xFFFE) { // an extended format, which tells its own in the first bytes of its kind
+                file.ignore(8);
+                format = number(2);
+            }
+        }
+        file.seekg(next);
+    }
+    EXPECT_TRUE(file) << "a data chunk";
+    EXPECT_EQ(channels, AudioDevice::channelCount);
+    std::vector<double> samples;
+    if (format == 3 && bits == 32)
+        for (float sample = 0; samples.size() * 4 < size && file.read(reinterpret_cast<char*>(&sample), 4);)
+            samples.push_back(sample * 32768);
+    else if (format == 1 && bits == 16)
+        for (std::int16_t sample = 0; samples.size() * 2 < size && file.read(reinterpret_cast<char*>(&sample), 2);)
+            samples.push_back(sample);
+    else
+        ADD_FAILURE() << "format " << format << " of " << bits << " bits";
+    // The last frame may be written only in part.
+    samples.resize(samples.size() - samples.size() % AudioDevice::channelCount);
+    return samples;
+}
+
 TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     const auto card = waveWriter.File().parent_path();
     Frames();
@@ -694,10 +763,13 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
-    // The tone is heard again: some of its samples are in the file already.
-    std::ifstream written(waveWriter.File(), std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(std::ranges::any_of(bytes | std::views::drop(44), [](char byte) { return byte != 0; }));
+    // The tone is heard again, at its level: a tenth of a second of it is in the file already.
+    const std::vector<double> written = WrittenByTheCard();
+    int atItsLevel = 0;
+    for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
+        atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
+                                          [](double sample) { return std::abs(sample - 8000) < 80; });
+    EXPECT_GT(atItsLevel, rate / 10) << "of " << written.size() / AudioDevice::channelCount << " frames";
 }
 
 TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
