@@ -656,36 +656,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::duration<double>(drawing));
         }
     }
-    /// The card's samples from the moment that it last started, left channel, in 16-bit units: the wave writer writes
-    /// 32-bit floats in stereo. Before it first stops, they follow the file's header. As it stops it writes the sizes
-    /// into the header, and as it starts again it goes on from there, over the header: from its eighth byte.
-    static std::vector<float> PlayedSinceStart(bool stoppedBefore) {
-        std::ifstream file(waveWriter.File(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::size_t at = 8;
-        if (!stoppedBefore) {
-            // The chunks of a fresh file: "RIFF", the form "WAVE", then "fmt " and "data" with their sizes.
-            for (at = 12; at + 8 <= bytes.size() && std::string_view(bytes.data() + at, 4) != "data";) {
-                std::uint32_t size = 0;
-                std::memcpy(&size, bytes.data() + at + 4, sizeof size);
-                at += 8 + size;
-            }
-            at += 8;
-        }
-        std::vector<float> left;
-        for (; at + 2 * sizeof(float) <= bytes.size(); at += 2 * sizeof(float))
-            std::memcpy(&left.emplace_back(), bytes.data() + at, sizeof(float));
-        for (float& sample : left)
-            sample *= 32768;
-        return left;
-    }
-
     double covered = 0; ///< the end of the time that the frames have covered, on the game's clock
 };
 
-/// The samples that the card has written so far, its channels interleaved, on the scale of a clip's 16 bits. The
-/// writer gives its file's sizes only as it closes it: until then its samples run to the end of the file.
-std::vector<double> WrittenByTheCard() {
+/// How the card writes its samples, as its file's header says.
+struct CardFormat {
+    std::uint32_t encoding = 0, bits = 0;
+};
+
+/// The samples that the card has written so far, its channels interleaved, on the scale of a clip's 16 bits, and the
+/// format that they are in. The writer gives its file's sizes only as it stops: until then its samples run to the end
+/// of the file. As it stops it writes the sizes into the header, and as it starts again it goes on from there, over the
+/// header: then what it played since, from the eighth byte on, is read in the format that it wrote before.
+std::pair<std::vector<double>, CardFormat> WrittenByTheCard(std::optional<CardFormat> sinceItStartedAgain = {}) {
     std::ifstream file(waveWriter.File(), std::ios::binary);
     const auto number = [&](int bytes) {
         std::uint32_t value = 0;
@@ -697,39 +680,45 @@ std::vector<double> WrittenByTheCard() {
         file.read(id.data(), 4);
         return number(4);
     };
-    chunk();
-    EXPECT_EQ(id, "RIFF");
-    file.read(id.data(), 4);
-    EXPECT_EQ(id, "WAVE");
-    std::uint32_t format = 0, channels = 0, bits = 0, size = 0;
-    for (size = chunk(); file && id != "data"; size = chunk()) {
-        const auto next = file.tellg() + static_cast<std::streamoff>(size + size % 2);
-        if (id == "fmt ") {
-            format = number(2);
-            channels = number(2);
-            file.ignore(10); // the rate, and the bytes per second and per frame
-            bits = number(2);
-            if (format == 0xFFFE) { // an extended format, which tells its own in the first bytes of its kind
-                file.ignore(8);
-                format = number(2);
+    CardFormat format;
+    std::uint32_t size = UINT32_MAX;
+    if (sinceItStartedAgain) {
+        format = *sinceItStartedAgain;
+        file.seekg(8);
+    } else {
+        chunk();
+        EXPECT_EQ(id, "RIFF");
+        file.read(id.data(), 4);
+        EXPECT_EQ(id, "WAVE");
+        for (size = chunk(); file && id != "data"; size = chunk()) {
+            const auto next = file.tellg() + static_cast<std::streamoff>(size + size % 2);
+            if (id == "fmt ") {
+                format.encoding = number(2);
+                EXPECT_EQ(number(2), AudioDevice::channelCount);
+                file.ignore(10); // the rate, and the bytes per second and per frame
+                format.bits = number(2);
+                if (format.encoding ==
+                    0xFFFE) { // an extended format, which tells its own in the first bytes of its kind
+                    file.ignore(8);
+                    format.encoding = number(2);
+                }
             }
+            file.seekg(next);
         }
-        file.seekg(next);
+        EXPECT_TRUE(file) << "a data chunk";
     }
-    EXPECT_TRUE(file) << "a data chunk";
-    EXPECT_EQ(channels, AudioDevice::channelCount);
     std::vector<double> samples;
-    if (format == 3 && bits == 32)
+    if (format.encoding == 3 && format.bits == 32)
         for (float sample = 0; samples.size() * 4 < size && file.read(reinterpret_cast<char*>(&sample), 4);)
             samples.push_back(sample * 32768);
-    else if (format == 1 && bits == 16)
+    else if (format.encoding == 1 && format.bits == 16)
         for (std::int16_t sample = 0; samples.size() * 2 < size && file.read(reinterpret_cast<char*>(&sample), 2);)
             samples.push_back(sample);
     else
-        ADD_FAILURE() << "format " << format << " of " << bits << " bits";
+        ADD_FAILURE() << "format " << format.encoding << " of " << format.bits << " bits";
     // The last frame may be written only in part.
     samples.resize(samples.size() - samples.size() % AudioDevice::channelCount);
-    return samples;
+    return {samples, format};
 }
 
 TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
@@ -764,7 +753,7 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
     // The tone is heard again, at its level: a tenth of a second of it is in the file already.
-    const std::vector<double> written = WrittenByTheCard();
+    const std::vector<double> written = WrittenByTheCard().first;
     int atItsLevel = 0;
     for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
         atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
@@ -817,6 +806,7 @@ TEST_F(SoundCard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
     music.clip = Ramp(12);
     music.Play();
     Pictures(1, 0.04);
+    const CardFormat format = WrittenByTheCard().second;
     // A line still young may have strayed from the card's clock as the stream started, and moved it once.
     const int corrections = AudioSystem::Instance().Corrections();
     log.Take("was moved back");
@@ -842,12 +832,12 @@ TEST_F(SoundCard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
 
         // The wave writer plays its samples on the computer's clock from the moment that it starts again, however
         // late it mixes them. The limiter holds each sample back by a millisecond.
-        const std::vector<float> played = PlayedSinceStart(true);
+        const std::vector<double> played = WrittenByTheCard(format).first;
         // What it wrote last may wait in a buffer; beyond what it wrote since, the file holds what it played before.
         const double written = Card()->Clock() - stood - 0.05;
         const auto heardAt = [&](double place) {
             const auto sample = static_cast<std::size_t>(std::llround((place - back) * rate));
-            return played.at(sample) / rampPerMillisecond / 1000;
+            return played.at(sample * AudioDevice::channelCount) / rampPerMillisecond / 1000;
         };
         EXPECT_NEAR(heardAt(back + 0.0011), stopped, 0.002) << "counted to where it stopped, " << away << " s away";
         double worst = 0;
