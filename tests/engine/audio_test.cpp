@@ -9,12 +9,14 @@
 #include <AL/alc.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <dlfcn.h>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <ranges>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -759,6 +761,99 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
         atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
                                           [](double sample) { return std::abs(sample - 8000) < 80; });
     EXPECT_GT(atItsLevel, rate / 10) << "of " << written.size() / AudioDevice::channelCount << " frames";
+}
+
+/// While it lives, no file of the process's may grow beyond a size: a write that would goes wrong, instead of ending
+/// the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        ignored = std::signal(SIGXFSZ, SIG_IGN);
+        Set(bytes);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+
+    void Set(rlim_t bytes) {
+        rlimit limit = before;
+        limit.rlim_cur = std::min(bytes, before.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    void Lift() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+    void (*ignored)(int) = SIG_DFL;
+};
+
+TEST_F(SoundCard, ACardLostAndFoundAgainPlaysTheMusicWhereItsClockHasGotTo) {
+    device.clock->FollowRealTime();
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    AudioClip& clip = Ramp(12);
+    // Each card fails to write, and is lost, once its file holds some 0.7 s of what it played.
+    FileSizeLimit limit(250'000);
+    NewGame();
+    Frames();
+    ASSERT_NE(Card(), nullptr);
+    auto& music = NewObject().Add<AudioSource>();
+    music.clip = clip;
+    music.loop = true;
+    music.Play();
+    // Twenty-five pictures a second, each frame at its own place. From the moment it is first heard, the music's count
+    // runs on with the time, whatever becomes of the card.
+    std::optional<std::pair<double, double>> first; ///< a place, and the count there
+    int openings = 0;
+    double openedAt = 0, start = 0; ///< where the last card's clock read 0
+    bool open = true;
+    std::vector<std::pair<double, double>> counted; ///< since the last opening
+    for (const double until = Time::Realtime() + 14; Time::Realtime() < until && openings < 3;)
+        Pictures(0.1, 0.04, [&] {
+            if (!first && *music.ClipTime() > 0)
+                first.emplace(Time::Place(), *music.ClipTime());
+            if (open != (Card() != nullptr) && (open = !open)) {
+                ++openings;
+                openedAt = Time::Place();
+                counted.clear();
+                if (openings == 3)
+                    limit.Lift(); // the last one lasts
+            }
+            counted.emplace_back(Time::Place(), *music.ClipTime());
+        });
+    ASSERT_EQ(openings, 3);
+    Pictures(1, 0.04, [&] {
+        if (Time::Place() - openedAt < 0.3)
+            start = AudioSystem::Instance().Timeline().PlaceOf(0);
+        counted.emplace_back(Time::Place(), *music.ClipTime());
+    });
+    EXPECT_EQ(log.Take("The sound card went away"), 3);
+    EXPECT_EQ(log.Take("A sound card opened"), 3);
+    ASSERT_TRUE(first);
+
+    // Where it would have been had the card stayed.
+    const auto& [place, seconds] = counted.back();
+    EXPECT_NEAR(std::remainder(seconds - first->second - (place - first->first), clip.Length()), 0, 0.005);
+    // Heard there once the stream joined the music, a little after the card opened. The card plays its samples on the
+    // computer's clock from the moment it opened, however late it mixes them: the line laid by the time the stream
+    // joins, at the rate expected, puts its first sample.
+    const std::vector<double> heard = WrittenByTheCard().first;
+    double worst = 0;
+    int compared = 0;
+    for (const auto& [at, count] : counted) {
+        const auto sample = std::llround((at - start) * rate) * AudioDevice::channelCount;
+        if (at - openedAt < 0.4 || sample >= std::ssize(heard) - rate / 10)
+            continue;
+        ++compared;
+        const double gap = std::remainder(
+            heard[static_cast<std::size_t>(sample)] / rampPerMillisecond / 1000 + 0.001 - count, clip.Length());
+        worst = std::max(worst, std::abs(gap));
+    }
+    EXPECT_GT(compared, 5);
+    EXPECT_LT(worst, 0.003);
+    EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
 }
 
 TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
