@@ -2,13 +2,52 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <random>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The heap that a thread holds, counted while it tallies: what a time line keeps shows there, and nowhere else.
+thread_local bool tallying = false;
+thread_local std::ptrdiff_t heldBytes = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(std::max<std::size_t>(size, 1));
+    if (!block)
+        throw std::bad_alloc();
+    if (tallying)
+        heldBytes += static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+    return block;
+}
+
+namespace {
+
+void Release(void* block) {
+    if (block && tallying)
+        heldBytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+    std::free(block);
+}
+
+} // namespace
+
+void operator delete(void* block) noexcept {
+    Release(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    Release(block);
+}
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -24,18 +63,27 @@ public:
     SimulatedClock(double rate, double step) : rate(rate), step(step) {}
 
     /// What the device has mixed, to the sample.
-    double Truth(double place) const { return base + rate * (place - origin); }
-    double Read(double place) const { return base + std::floor(rate * (place - origin) / step) * step; }
+    double Truth(double place) const { return base + rate * (Running(place) - origin); }
+    double Read(double place) const { return base + std::floor(rate * (Running(place) - origin) / step) * step; }
 
     void Jump(double seconds) { base += seconds; }
     void ResetAt(double place) {
         base = 0;
         origin = place;
     }
-    /// For a device suspended that long, whose clock stood still meanwhile.
-    void Stand(double seconds) { origin += seconds; }
+    /// For a device whose clock stands that long from that place, as when it is suspended or its sound server stalls,
+    /// and then moves on from where it stood.
+    void Stand(double from, double seconds) {
+        standFrom = from;
+        stood = seconds;
+    }
 
 private:
+    /// Where the clock would stand if it had never stood still.
+    double Running(double place) const { return place < standFrom ? place : std::max(standFrom, place - stood); }
+
+    double standFrom = INFINITY;
+    double stood = 0;
     double rate; ///< device seconds a second
     double step; ///< seconds
     double origin = opened;
@@ -83,13 +131,39 @@ private:
     std::vector<double> due;
 };
 
+/// The game's readings on a sound card: the frames', and between them those of a thread that reads the clock every
+/// millisecond or a little more, one wake-up in ten up to 20 ms late on a busy machine. The time line takes them in
+/// the order that they were read.
+class GameReader {
+public:
+    GameReader(Reader::Pace pace, unsigned seed, double start)
+        : frames(pace, seed, start), random(seed + 1), frame(frames.Next()), thread{start, start + 1e-6} {}
+
+    std::pair<double, double> Next() {
+        if (frame.second < thread.second)
+            return std::exchange(frame, frames.Next());
+        const double late = Uniform(0, 1) < 0.1 ? Uniform(0, 0.02) : 0;
+        const double woken = thread.second + 1e-3 + Uniform(5e-5, 1e-3) + late;
+        return std::exchange(thread, std::pair{woken, woken + 1e-6});
+    }
+
+private:
+    double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
+
+    Reader frames;
+    std::mt19937 random;
+    std::pair<double, double> frame;
+    std::pair<double, double> thread;
+};
+
 struct Worst {
     double error = 0; ///< seconds between the estimate of the clock and the truth
     double at = 0;    ///< the place where it was
 };
 
 /// Reads the clock until that place: the worst errors of the estimates from `from` on.
-Worst Feed(DeviceTimeline& timeline, const SimulatedClock& clock, Reader& reader, double until, double from) {
+template <class Readings>
+Worst Feed(DeviceTimeline& timeline, const SimulatedClock& clock, Readings& reader, double until, double from) {
     Worst worst;
     for (auto [read, now] = reader.Next(); now < until; std::tie(read, now) = reader.Next()) {
         timeline.Observe(now, clock.Read(read));
@@ -132,9 +206,29 @@ TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
             }
 }
 
+TEST(DeviceTimelineTest, FollowsTheGamesReadingsWithinTwoMillisecondsFromTwoSeconds) {
+    // The frames' readings alone take up to 3 s to come within 2 ms, or 10 s for steps of 50 ms, as above; those of the
+    // thread between them fall just after a step of any mixer.
+    for (const auto pace : {Reader::Pace::Smooth, Reader::Pace::Slow})
+        for (const double step : {0.005, 1024.0 / 44100, 0.05})
+            for (const double rate : {0.995, 1 - 2e-4, 1.0, 1 + 2e-4, 1.005}) {
+                LogCapture log;
+                DeviceTimeline timeline;
+                SimulatedClock clock(rate, step);
+                GameReader reader(pace, 7, opened);
+                const Worst worst = Feed(timeline, clock, reader, opened + 60, opened + 2);
+                const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
+                                                       << step << ", rate " << rate;
+                EXPECT_LT(worst.error, tolerance) << device << ", at " << worst.at - opened << " s";
+                EXPECT_EQ(Jumps(log), 0) << device;
+                log.Clear();
+            }
+}
+
 TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) {
-    // Readings of OpenAL's wave writer for a sound card, whose mixer runs on the computer's clock. The truth is the
-    // line of rate 1 through the reading that lags least in all.
+    // Readings of sound cards whose mixers run on the computer's clock: OpenAL's wave writer, and a sound server's null
+    // output, near enough. The truth is the line of rate 1 through the reading that lags least once the clock has
+    // moved.
     struct Case {
         const char* file;
         const char* what;
@@ -147,6 +241,9 @@ TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) 
         // behind by half a millisecond at each step of 46 ms, and catches up by a step about every two seconds, which
         // at first looks like a clock that runs 1% slow and then jumps forward.
         {"idle_wave_writer_clock.txt", "an idle mixer", 5e-4},
+        // The game's launch on a sound server: its stream mixes three steps as it opens, and its clock stands there for
+        // half a second before the server pulls them, which is no reset.
+        {"pulse_server_clock.txt", "a sound server's stream", 5e-4},
     };
     for (const auto& [name, what, rateTolerance] : cases) {
         std::ifstream file(std::string(HALCYN_ENGINE_TEST_DATA "/") + name);
@@ -156,7 +253,8 @@ TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) 
         ASSERT_GT(readings.size(), 3000u) << what;
         double origin = INFINITY;
         for (const auto& [now, clock] : readings)
-            origin = std::min(origin, now - clock);
+            if (clock != readings.front().second)
+                origin = std::min(origin, now - clock);
 
         LogCapture log;
         DeviceTimeline timeline;
@@ -170,6 +268,7 @@ TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) 
         EXPECT_LT(worst.error, 0.003) << what << ", at " << worst.at - readings.front().first << " s";
         EXPECT_NEAR(timeline.Rate(), 1, rateTolerance) << what;
         EXPECT_EQ(Jumps(log), 0) << what;
+        EXPECT_EQ(log.Take("The sound card's clock stood"), 0) << what;
     }
 }
 
@@ -201,6 +300,29 @@ TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {
     }
 }
 
+TEST(DeviceTimelineTest, KeepsNoMoreForAClockThatStandsAndLaysItAgainOnceItMovesOn) {
+    // A card that stays connected while its clock stands, as a stalled sound server's does, read as the game reads it.
+    LogCapture log;
+    tallying = true;
+    DeviceTimeline timeline;
+    SimulatedClock clock(1 + 2e-4, 1024.0 / 44100);
+    GameReader reader(Reader::Pace::Smooth, 6, opened);
+    constexpr double stood = opened + 60, minute = 60;
+    Feed(timeline, clock, reader, stood, stood);
+    clock.Stand(stood, 10 * minute);
+    Feed(timeline, clock, reader, stood + minute, stood + minute);
+    const std::ptrdiff_t held = heldBytes;
+    Feed(timeline, clock, reader, stood + 10 * minute, stood + 10 * minute);
+    const std::ptrdiff_t grown = heldBytes - held;
+    tallying = false;
+    EXPECT_LT(grown, 1024) << "bytes held for nine more minutes of a clock that stands";
+
+    const Worst worst = Feed(timeline, clock, reader, stood + 10 * minute + 60, stood + 10 * minute + 1);
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at - stood - 10 * minute << " s after it moved on";
+    EXPECT_EQ(log.Take("The sound card's clock stood still for 600.0 s at 60.0"), 1);
+    EXPECT_EQ(Jumps(log), 0) << "a clock that stood neither jumped nor went back";
+}
+
 TEST(DeviceTimelineTest, SaysOnceThatADeviceRunsFarFromTheComputer) {
     for (const auto& [rate, logged] : {std::pair{1.01, "runs 1.00% faster"}, std::pair{0.99, "runs 1.00% slower"}}) {
         LogCapture log;
@@ -228,7 +350,7 @@ TEST(DeviceTimelineTest, KeepsTheRateOfADeviceThatWasSuspended) {
     EXPECT_NEAR(measured, rate, 1e-5);
 
     constexpr double resumed = opened + 70;
-    clock.Stand(10);
+    clock.Stand(opened + 60, 10);
     timeline.Forget();
     EXPECT_FALSE(timeline.Known());
     EXPECT_EQ(timeline.Rate(), measured);

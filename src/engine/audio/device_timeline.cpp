@@ -63,15 +63,27 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
         return;
     }
     if (Lag(current) > lagOfAJump) {
-        // Read late, or mixed late, or the clock went back: only a clock that went back stays behind and moves on.
-        lagging.push_back(current);
-        const auto moved =
-            std::ranges::find_if(lagging, [&](const Reading& late) { return late.clock != lagging.front().clock; });
-        if (now - lagging.front().place < laggingPatience || moved == lagging.end())
+        // Read late, or mixed late, or the clock stood or went back: only a clock that stood or went back stays
+        // behind and moves on.
+        if (!behind)
+            behind = Behind{current, std::nullopt, current};
+        else if (!behind->moved && deviceClock != behind->first.clock)
+            behind->moved = behind->least = current;
+        else if (behind->moved && Lag(current) < Lag(behind->least))
+            behind->least = current;
+        if (now - behind->first.place < laggingPatience || !behind->moved)
             return;
-        const double since = lagging.front().place, beforeAtStart = ClockAt(since);
-        LayAgain({moved, lagging.end()});
-        if (ClockAt(since) < nearZero)
+        const Behind was = *behind;
+        const double beforeAtStart = ClockAt(was.first.place), stoodAt = highestClock;
+        LayAgain({*was.moved, was.least});
+        if (was.moved->clock >= stoodAt) {
+            // It stood, and moved on from where it stood: said, unless it stood at its first steps, which a card may
+            // mix before its output starts to pull them.
+            if (stoodAt - firstClock >= nearZero)
+                Log::Message("The sound card's clock stood still for {:.1f} s at {:.3f} s, and was laid on the game's "
+                             "clock again",
+                             (before - ClockAt(now)) / rate, stoodAt);
+        } else if (ClockAt(was.first.place) < nearZero)
             Log::Message("The sound card's clock went back to zero from {:.3f} s, as after a reset, and was laid on "
                          "the game's clock again",
                          beforeAtStart);
@@ -81,7 +93,8 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
                 (before - ClockAt(now)) * 1000, before);
         return;
     }
-    lagging.clear();
+    behind.reset();
+    highestClock = std::max(highestClock, deviceClock);
 
     if (now - bucketStart >= (young ? youngBucketSeconds : bucketSeconds)) {
         if (!open.empty())
@@ -113,7 +126,7 @@ void DeviceTimeline::Forget() {
     known = fixed = reading = false;
     window.clear();
     open.clear();
-    lagging.clear();
+    behind.reset();
 }
 
 void DeviceTimeline::Reset() {
@@ -139,12 +152,15 @@ double DeviceTimeline::Rate() const {
 void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
     expectedRate = rate;
     window.clear();
-    lagging.clear();
+    behind.reset();
     open.clear();
     bucketStart = readings.front().place;
-    for (const Reading& each : readings)
+    highestClock = -INFINITY;
+    for (const Reading& each : readings) {
+        highestClock = std::max(highestClock, each.clock);
         if (open.empty() || Lag(each) < Lag(open.front()))
             open = {each};
+    }
     anchorPlace = open.front().place;
     anchorClock = open.front().clock;
     Lay();

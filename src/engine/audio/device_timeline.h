@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -57,12 +58,22 @@ private:
     bool rateReported = false;
 
     double firstClock = 0;      ///< of the first reading since the line was lost
+    double highestClock = 0;    ///< the most read since the line was laid, but by readings far behind it
     bool reading = false;       ///< a reading was taken since then
     std::deque<Reading> window; ///< the least lagging reading of each bucket, oldest first
     std::vector<Reading> open;  ///< the open bucket's least lagging reading, if any
     double bucketStart = 0;
-    std::vector<Reading> lagging; ///< readings since the last that lay close to the line, while all lag it far
-    std::vector<Reading> hull;    ///< scratch for `Lay`
+    /// Readings that all lag the line far, in a row since the last that lay close to it: the first of them, and, once
+    /// the clock has moved on from what that one read, the first reading since and the one since that lags least.
+    /// However long the clock stands, that is all there is to keep. Moved on from below `highestClock`, it went back;
+    /// from there, it stood.
+    struct Behind {
+        Reading first;
+        std::optional<Reading> moved;
+        Reading least;
+    };
+    std::optional<Behind> behind;
+    std::vector<Reading> hull; ///< scratch for `Lay`
 };
 
 } // namespace Engine
