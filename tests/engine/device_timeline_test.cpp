@@ -6,48 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <new>
 #include <random>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// The heap that a thread holds, counted while it tallies: what a time line keeps shows there, and nowhere else.
-thread_local bool tallying = false;
-thread_local std::ptrdiff_t heldBytes = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    void* block = std::malloc(std::max<std::size_t>(size, 1));
-    if (!block)
-        throw std::bad_alloc();
-    if (tallying)
-        heldBytes += static_cast<std::ptrdiff_t>(malloc_usable_size(block));
-    return block;
-}
-
-namespace {
-
-void Release(void* block) {
-    if (block && tallying)
-        heldBytes -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
-    std::free(block);
-}
-
-} // namespace
-
-void operator delete(void* block) noexcept {
-    Release(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    Release(block);
-}
 
 namespace Morvale::Halcyn::Testing {
 namespace {
@@ -180,6 +143,13 @@ int Jumps(LogCapture& log) {
     return log.Take("The sound card's clock jumped") + log.Take("The sound card's clock went back");
 }
 
+/// Bytes that the process holds on its heap, small blocks and large. What a time line keeps shows there. A sanitizer's
+/// allocator does not tell, and then it reads 0.
+std::size_t HeldOnTheHeap() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
     for (const auto pace : {Reader::Pace::Smooth, Reader::Pace::Slow})
         for (const double step : {0.005, 1024.0 / 44100, 0.05})
@@ -303,7 +273,6 @@ TEST(DeviceTimelineTest, LaysAClockThatJumpedAgainWithinASecond) {
 TEST(DeviceTimelineTest, KeepsNoMoreForAClockThatStandsAndLaysItAgainOnceItMovesOn) {
     // A card that stays connected while its clock stands, as a stalled sound server's does, read as the game reads it.
     LogCapture log;
-    tallying = true;
     DeviceTimeline timeline;
     SimulatedClock clock(1 + 2e-4, 1024.0 / 44100);
     GameReader reader(Reader::Pace::Smooth, 6, opened);
@@ -311,11 +280,10 @@ TEST(DeviceTimelineTest, KeepsNoMoreForAClockThatStandsAndLaysItAgainOnceItMoves
     Feed(timeline, clock, reader, stood, stood);
     clock.Stand(stood, 10 * minute);
     Feed(timeline, clock, reader, stood + minute, stood + minute);
-    const std::ptrdiff_t held = heldBytes;
+    const auto held = static_cast<std::ptrdiff_t>(HeldOnTheHeap());
     Feed(timeline, clock, reader, stood + 10 * minute, stood + 10 * minute);
-    const std::ptrdiff_t grown = heldBytes - held;
-    tallying = false;
-    EXPECT_LT(grown, 1024) << "bytes held for nine more minutes of a clock that stands";
+    EXPECT_LT(static_cast<std::ptrdiff_t>(HeldOnTheHeap()) - held, 1024)
+        << "bytes held for nine more minutes of a clock that stands";
 
     const Worst worst = Feed(timeline, clock, reader, stood + 10 * minute + 60, stood + 10 * minute + 1);
     EXPECT_LT(worst.error, tolerance) << "at " << worst.at - stood - 10 * minute << " s after it moved on";
