@@ -195,6 +195,20 @@ TEST(DeviceTimelineTest, FollowsTheGamesReadingsWithinTwoMillisecondsFromTwoSeco
             }
 }
 
+/// Readings of a real device's clock, each the game's time and then the clock, from the file of that name; and where
+/// the truth's line of rate 1 meets the game's clock, through the reading that lags least once the clock has moved.
+std::pair<std::vector<std::pair<double, double>>, double> Recorded(const char* name) {
+    std::ifstream file(std::string(HALCYN_ENGINE_TEST_DATA "/") + name);
+    std::vector<std::pair<double, double>> readings;
+    for (double now = 0, clock = 0; file >> now >> clock;)
+        readings.emplace_back(now, clock);
+    double origin = INFINITY;
+    for (const auto& [now, clock] : readings)
+        if (clock != readings.front().second)
+            origin = std::min(origin, now - clock);
+    return {readings, origin};
+}
+
 TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) {
     // Readings of sound cards whose mixers run on the computer's clock: OpenAL's wave writer, and a sound server's null
     // output, near enough. The truth is the line of rate 1 through the reading that lags least once the clock has
@@ -216,15 +230,8 @@ TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) 
         {"pulse_server_clock.txt", "a sound server's stream", 5e-4},
     };
     for (const auto& [name, what, rateTolerance] : cases) {
-        std::ifstream file(std::string(HALCYN_ENGINE_TEST_DATA "/") + name);
-        std::vector<std::pair<double, double>> readings;
-        for (double now = 0, clock = 0; file >> now >> clock;)
-            readings.emplace_back(now, clock);
+        const auto [readings, origin] = Recorded(name);
         ASSERT_GT(readings.size(), 3000u) << what;
-        double origin = INFINITY;
-        for (const auto& [now, clock] : readings)
-            if (clock != readings.front().second)
-                origin = std::min(origin, now - clock);
 
         LogCapture log;
         DeviceTimeline timeline;
@@ -332,6 +339,31 @@ TEST(DeviceTimelineTest, KeepsTheRateOfADeviceThatWasSuspended) {
     timeline.Reset();
     EXPECT_FALSE(timeline.Known());
     EXPECT_EQ(timeline.Rate(), 1) << "another device";
+}
+
+TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLineIsYoung) {
+    // A minute of a card at the computer's rate, then the background, and back the readings of an idle wave writer
+    // that has just started: it falls behind by half a millisecond a step for two seconds, which a young line would
+    // take for its slope.
+    LogCapture log;
+    DeviceTimeline timeline;
+    SimulatedClock clock(1, 2048.0 / 44100);
+    GameReader before(Reader::Pace::Smooth, 8, opened);
+    Feed(timeline, clock, before, opened + 60, opened + 60);
+    timeline.Forget();
+    const auto [readings, origin] = Recorded("idle_wave_writer_clock.txt");
+    constexpr double resumed = opened + 70;
+    const double stood = clock.Read(opened + 60);
+    const auto first = readings.front().first;
+    Worst worst;
+    for (const auto& [now, read] : readings) {
+        timeline.Observe(resumed + now - first, stood + read);
+        const double error = std::abs(timeline.ClockAt(resumed + now - first) - (stood + now - origin));
+        if (now - first >= 0.5 && error > worst.error)
+            worst = {error, now - first};
+    }
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
+    EXPECT_EQ(Jumps(log), 0);
 }
 
 TEST(DeviceTimelineTest, KnowsTheLineOnlyOnceTheClockHasTakenAStep) {

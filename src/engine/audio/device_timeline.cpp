@@ -123,6 +123,7 @@ void DeviceTimeline::Fix(double place, double deviceClock) {
 
 void DeviceTimeline::Forget() {
     expectedRate = rate;
+    expectedSpan = Span();
     known = fixed = reading = false;
     window.clear();
     open.clear();
@@ -151,6 +152,8 @@ double DeviceTimeline::Rate() const {
 
 void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
     expectedRate = rate;
+    if (!window.empty())
+        expectedSpan = Span();
     window.clear();
     behind.reset();
     open.clear();
@@ -177,6 +180,12 @@ double DeviceTimeline::LeadAtExpectedRate(const Reading& reading) const {
     return reading.clock - line;
 }
 
+double DeviceTimeline::Span() const {
+    if (window.empty())
+        return 0;
+    return (open.empty() ? window.back() : open.front()).place - window.front().place;
+}
+
 void DeviceTimeline::Lay() {
     hull.assign(window.begin(), window.end());
     hull.insert(hull.end(), open.begin(), open.end());
@@ -201,9 +210,11 @@ void DeviceTimeline::Lay() {
     hull.resize(size);
 
     // Of the lines that no reading stands above, the one lowest at the readings' mean place lags them least in all:
-    // it runs along the hull's edge over that place. Until the readings span a while, the rate is the one expected.
+    // it runs along the hull's edge over that place. Until the readings span a while, the rate is the one expected;
+    // one learnt before the line was lost, until they span as long as those that it was learnt on, or 10 s: a mixer
+    // that falls behind for a second or two would lean a young line with it.
     rate = expectedRate;
-    if (span >= shortestSpan && hull.size() >= 2) {
+    if (span >= std::max(shortestSpan, std::min(expectedSpan, youngWindowSeconds)) && hull.size() >= 2) {
         std::size_t edge = 0;
         while (edge + 2 < hull.size() && hull[edge + 1].place < meanPlace)
             ++edge;

@@ -45,6 +45,8 @@ private:
     void Lay();
     /// How far a reading lies ahead of the line of the rate expected that no reading of the window stands above.
     double LeadAtExpectedRate(const Reading& reading) const;
+    /// Seconds from the window's first reading to the open bucket's.
+    double Span() const;
     /// How far below the line a reading lies.
     double Lag(const Reading& reading) const { return ClockAt(reading.place) - reading.clock; }
 
@@ -53,6 +55,7 @@ private:
     double anchorClock = 0;
     double rate = 1;
     double expectedRate = 1; ///< from before the line was lost, or the computer's
+    double expectedSpan = 0; ///< seconds of the readings that it was learnt on
     bool known = false;
     bool fixed = false;
     bool rateReported = false;
