@@ -524,19 +524,31 @@ TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
 }
 
 TEST_F(OnACard, ATrackIsHeardFromItsFirstSampleAndItsCountWaitsForIt) {
-    // Started in the first frame of a picture, computed late, or at once on a card whose clock is not yet known.
+    // Started in the first frame of a picture, computed late, or at once on a card whose clock is not yet known; and
+    // with the sound effects turned off while one plays, as many players have them.
     struct Case {
         double musicAt;
         double pictureSeconds;
+        bool effectsOff = false;
     };
-    for (const auto [musicAt, pictureSeconds] :
-         {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60}, Case{1.02, 0.05}, Case{1.02, 0.09}}) {
+    for (const auto [musicAt, pictureSeconds, effectsOff] :
+         {Case{0, 1.0 / 60}, Case{0, 0.09}, Case{1.02, 1.0 / 60}, Case{1.02, 0.05}, Case{1.02, 0.09},
+          Case{0, 0.09, true}, Case{1.02, 0.05, true}}) {
         Attach({.rate = 1, .update = 1024.0 / rate, .pictureSeconds = pictureSeconds}, musicAt);
+        if (effectsOff) {
+            music->group = MixerGroup::Music;
+            AudioMixer::Instance().SetDecibels("SFXVolume", -INFINITY);
+            auto& effect = NewObject().Add<AudioSource>();
+            effect.clip = Steady("hum", 1);
+            effect.loop = true;
+            effect.Play();
+        }
+        const auto what = testing::Message() << musicAt << " with pictures every " << pictureSeconds << " s"
+                                             << (effectsOff ? ", the effects off" : "");
         Play(musicAt + 2);
-        EXPECT_LT(FirstHeard(), 0.002) << musicAt << " with pictures every " << pictureSeconds << " s";
-        EXPECT_LT(WorstGap(musicAt + 1), heardTolerance)
-            << musicAt << " with pictures every " << pictureSeconds << " s";
-        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0);
+        EXPECT_LT(FirstHeard(), 0.002) << what;
+        EXPECT_LT(WorstGap(musicAt + 1), heardTolerance) << what;
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
     }
 }
 
