@@ -12,8 +12,9 @@ namespace Engine {
 
 struct Voice;
 
-/// Plays one clip, and any number of one-shots over it. It counts unscaled frame time, so it behaves the same with or
-/// without a sound card. Deactivating it stops everything it plays.
+/// Plays one clip, and any number of one-shots over it. Its count moves on by unscaled frame time at its pitch, or, on
+/// a sound card, by what the card plays of it; the time scale does not touch it. Deactivating it stops everything it
+/// plays.
 class AudioSource final : public Component {
 public:
     Ref<AudioClip> clip;
