@@ -1,6 +1,8 @@
 #include "engine/audio/device_timeline.h"
 #include "support/log_capture.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -150,49 +152,51 @@ std::size_t HeldOnTheHeap() {
     return info.uordblks + info.hblkhd;
 }
 
-TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
+/// Runs `test` on each simulated card of the rate tests, read at 60 or 20 pictures a second, mixing in steps of 5 to
+/// 50 ms, and running 0.5% slow to 0.5% fast, with what tells it in a failure.
+void ForEachCard(const std::function<void(Reader::Pace, double step, double rate, const std::string& card)>& test) {
     for (const auto pace : {Reader::Pace::Smooth, Reader::Pace::Slow})
         for (const double step : {0.005, 1024.0 / 44100, 0.05})
-            for (const double rate : {0.995, 1 - 2e-4, 1.0, 1 + 2e-4, 1.005}) {
-                LogCapture log;
-                DeviceTimeline timeline;
-                SimulatedClock clock(rate, step);
-                Reader reader(pace, 1, opened);
-                // A step as long as a slow game's picture takes longer to meet the line at both ends of the window,
-                // and a slow game's bursts of readings meet a step of 23 ms less often than a smooth game's.
-                const double from = step >= 0.04 ? 10 : pace == Reader::Pace::Slow ? 3 : 2;
-                const Worst worst = Feed(timeline, clock, reader, opened + 3600, opened + from);
-                const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
-                                                       << step << ", rate " << rate;
-                EXPECT_LT(worst.error, tolerance) << device << ", at " << worst.at - opened << " s";
-                EXPECT_NEAR(timeline.Rate(), rate, 1e-5) << device;
-                for (const double place : {opened, opened + 3000.0, opened + 3700.0})
-                    EXPECT_NEAR(timeline.PlaceOf(timeline.ClockAt(place)), place, 1e-9) << device;
-                EXPECT_EQ(Jumps(log), 0) << device << ": a late reading is no jump";
-                if (std::abs(rate - 1) < 0.004) {
-                    EXPECT_EQ(log.Take("The sound card's clock runs"), 0) << device;
-                }
-                log.Clear();
-            }
+            for (const double rate : {0.995, 1 - 2e-4, 1.0, 1 + 2e-4, 1.005})
+                test(pace, step, rate,
+                     fmt::format("{} Hz, step {}, rate {}", pace == Reader::Pace::Smooth ? 60 : 20, step, rate));
+}
+
+TEST(DeviceTimelineTest, FollowsADeviceWithinTwoMillisecondsForAnHour) {
+    ForEachCard([](Reader::Pace pace, double step, double rate, const std::string& card) {
+        LogCapture log;
+        DeviceTimeline timeline;
+        SimulatedClock clock(rate, step);
+        Reader reader(pace, 1, opened);
+        // A step as long as a slow game's picture takes longer to meet the line at both ends of the window, and a slow
+        // game's bursts of readings meet a step of 23 ms less often than a smooth game's.
+        const double from = step >= 0.04 ? 10 : pace == Reader::Pace::Slow ? 3 : 2;
+        const Worst worst = Feed(timeline, clock, reader, opened + 3600, opened + from);
+        EXPECT_LT(worst.error, tolerance) << card << ", at " << worst.at - opened << " s";
+        EXPECT_NEAR(timeline.Rate(), rate, 1e-5) << card;
+        for (const double place : {opened, opened + 3000.0, opened + 3700.0})
+            EXPECT_NEAR(timeline.PlaceOf(timeline.ClockAt(place)), place, 1e-9) << card;
+        EXPECT_EQ(Jumps(log), 0) << card << ": a late reading is no jump";
+        if (std::abs(rate - 1) < 0.004) {
+            EXPECT_EQ(log.Take("The sound card's clock runs"), 0) << card;
+        }
+        log.Clear();
+    });
 }
 
 TEST(DeviceTimelineTest, FollowsTheGamesReadingsWithinTwoMillisecondsFromTwoSeconds) {
     // The frames' readings alone take up to 3 s to come within 2 ms, or 10 s for steps of 50 ms, as above; those of the
     // thread between them fall just after a step of any mixer.
-    for (const auto pace : {Reader::Pace::Smooth, Reader::Pace::Slow})
-        for (const double step : {0.005, 1024.0 / 44100, 0.05})
-            for (const double rate : {0.995, 1 - 2e-4, 1.0, 1 + 2e-4, 1.005}) {
-                LogCapture log;
-                DeviceTimeline timeline;
-                SimulatedClock clock(rate, step);
-                GameReader reader(pace, 7, opened);
-                const Worst worst = Feed(timeline, clock, reader, opened + 60, opened + 2);
-                const auto device = testing::Message() << (pace == Reader::Pace::Smooth ? "60" : "20") << " Hz, step "
-                                                       << step << ", rate " << rate;
-                EXPECT_LT(worst.error, tolerance) << device << ", at " << worst.at - opened << " s";
-                EXPECT_EQ(Jumps(log), 0) << device;
-                log.Clear();
-            }
+    ForEachCard([](Reader::Pace pace, double step, double rate, const std::string& card) {
+        LogCapture log;
+        DeviceTimeline timeline;
+        SimulatedClock clock(rate, step);
+        GameReader reader(pace, 7, opened);
+        const Worst worst = Feed(timeline, clock, reader, opened + 60, opened + 2);
+        EXPECT_LT(worst.error, tolerance) << card << ", at " << worst.at - opened << " s";
+        EXPECT_EQ(Jumps(log), 0) << card;
+        log.Clear();
+    });
 }
 
 /// Readings of a real device's clock, each the game's time and then the clock, from the file of that name; and where
