@@ -86,7 +86,12 @@ std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& c
         alSourcePause(source);
         Check("alSourcePause");
     } else if (due && (!streamed || cue.current || cue.place - *waitingSince > longestWait)) {
-        late = Begin(cue, std::exchange(entry, Entry::Begin) == Entry::Begin ? Start::Whole : Start::FromCue);
+        const bool joining = std::exchange(entry, Entry::Begin) == Entry::UnderWay;
+        late = Begin(cue, joining ? Start::FromCue : Start::Whole);
+        // A clip under way is heard where its count has got to: a start that the mixer overtook is made again at once,
+        // rather than the count put back by a step.
+        if (joining && *late > unheededStray)
+            late = Begin(cue, Start::FromCue);
     } else if (streamed) {
         Feed();
     }

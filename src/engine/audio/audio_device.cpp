@@ -67,7 +67,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard(std::string& failure) {
         failure = "OpenAL found none";
         return nullptr;
     }
-    return Open(device, attributes, failure);
+    return Open(device, attributes, false, failure);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
@@ -84,13 +84,14 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     // clang-format on
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     std::string failure = "it offers no device that mixes into memory";
-    auto opened = device ? Open(device, attributes, failure) : nullptr;
+    auto opened = device ? Open(device, attributes, true, failure) : nullptr;
     if (!opened)
         throw std::runtime_error("OpenAL cannot mix into memory: " + failure);
     return opened;
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(void* handle, const int* attributes, std::string& failure) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(void* handle, const int* attributes, bool onDemand,
+                                               std::string& failure) {
     auto* device = static_cast<ALCdevice*>(handle);
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
@@ -107,7 +108,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(void* handle, const int* attribut
         return nullptr;
     }
     alGetError(); // what went before is not this device's
-    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, onDemand));
 }
 
 AudioDevice::~AudioDevice() {
@@ -125,6 +126,8 @@ void AudioDevice::Mix(std::span<std::int16_t> samples) {
 }
 
 void AudioDevice::SetSuspended(bool suspended) {
+    if (onDemand)
+        return;
     (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(static_cast<ALCdevice*>(device));
     Check(suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
 }

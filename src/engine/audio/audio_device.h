@@ -28,7 +28,7 @@ public:
     AudioDevice(const AudioDevice&) = delete;
 
     void Mix(std::span<std::int16_t> samples);
-    /// Holds all sound where it is.
+    /// Holds all sound where it is. A device that mixes on demand holds it until it is asked to mix.
     void SetSuspended(bool suspended);
     /// False once a sound card has gone away, as when it is pulled out or its sound server restarts. It does not come
     /// back: another device must be opened.
@@ -52,12 +52,13 @@ public:
     int Failures() const { return failures; }
 
 private:
-    static std::unique_ptr<AudioDevice> Open(void* device, const int* attributes, std::string& failure);
-    AudioDevice(void* device, void* context) : device(device), context(context) {}
+    static std::unique_ptr<AudioDevice> Open(void* device, const int* attributes, bool onDemand, std::string& failure);
+    AudioDevice(void* device, void* context, bool onDemand) : device(device), context(context), onDemand(onDemand) {}
 
     // Untyped to keep OpenAL out of this header.
     void* device;
     void* context;
+    bool onDemand; ///< it mixes only when `Mix` asks
     std::map<const AudioClip*, unsigned> buffers;
     int failures = 0;
     std::set<std::pair<std::string, int>> reported; ///< a call and its error

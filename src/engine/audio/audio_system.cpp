@@ -46,20 +46,21 @@ AudioSystem::AudioSystem() {
     Runtime& runtime = Runtime::Current();
     runtime.AddStep(Phase::Input, [this] { BeginFrame(); });
     runtime.AddStep(Phase::EndOfFrame, [this] { UpdateChannels(); });
-    if (runtime.Services().audioOutput != Platform::AudioOutput::SoundCard)
-        return;
-
-    soundCard = true;
-    lastPlace = Time::Place();
-    OpenSoundCard();
+    // A recording mixes each frame's time as it comes, and none in the background.
     runtime.onPause.Connect(*this, [this](bool paused) {
-        if (!device)
+        if (!device || recording)
             return;
         if (paused)
             Suspend();
         else
             Wake();
     });
+    if (runtime.Services().audioOutput != Platform::AudioOutput::SoundCard)
+        return;
+
+    soundCard = true;
+    lastPlace = Time::Place();
+    OpenSoundCard();
 }
 
 std::shared_ptr<Voice> AudioSystem::Add(AudioSource& source, AudioClip& clip) {
@@ -171,7 +172,8 @@ void AudioSystem::Wake() {
     // It plays on from where its clock stood. The line is laid again on what is read from now on, its rate kept.
     resumedAt = Time::Realtime();
     timeline.Forget();
-    StartReader();
+    if (soundCard)
+        StartReader();
 }
 
 void AudioSystem::Record(double seconds) {
