@@ -370,6 +370,7 @@ protected:
         opened = covered = Now();
         heard.clear();
         counted.clear();
+        returns.clear();
         Object& object = NewObject();
         music = &object.Add<AudioSource>();
         music->clip = Ramp(12);
@@ -422,14 +423,16 @@ protected:
     }
 
     /// The window loses the focus after a picture that took `lastPicture`, and gets it back that much later. The card
-    /// stands meanwhile where its last step left its clock, and from the moment it is back it plays on from there, its
-    /// next step a whole step later, as a card that is suspended does.
-    void Background(double lastPicture, double seconds) {
+    /// stands meanwhile where its last step left its clock. From the moment it is back it plays on from there: its next
+    /// step a whole step later, as OpenAL's wave writer does, or where its steps would have fallen had it not stopped,
+    /// as a sound server may.
+    void Background(double lastPicture, double seconds, bool takesUpItsSteps = false) {
         Wait(lastPicture);
         runtime->SetPaused(true);
         EngineTest::device.clock->Advance(seconds);
         const double stood = static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate;
-        opened = Now() - stood / card.rate;
+        opened = takesUpItsSteps ? opened + seconds : Now() - stood / card.rate;
+        returns.push_back((Now() - opened) * card.rate);
         runtime->SetPaused(false);
         covered = Now() - 1.0 / Time::framesPerSecond; // the next picture covers a frame
     }
@@ -464,13 +467,19 @@ protected:
         }
         return INFINITY;
     }
-    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on.
+    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on. Back from the
+    /// background, a card that takes up its steps where it left them has played on from earlier than it was told to
+    /// play again, which the line laid on its readings shows in a quarter of a second; until then, the count lies up
+    /// to a step behind what is heard.
     double WorstGap(double from) const {
         double worst = 0;
         const double end =
             static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
+        const auto settling = [&](double clock) {
+            return std::ranges::any_of(returns, [&](double back) { return clock >= back && clock < back + 0.25; });
+        };
         for (const auto& [place, seconds, clock] : counted)
-            if (clock >= from * card.rate && clock < end)
+            if (clock >= from * card.rate && clock < end && !settling(clock))
                 worst = std::max(worst, std::abs(HeardAt(clock) - seconds));
         return worst;
     }
@@ -508,6 +517,7 @@ protected:
     double covered = 0; ///< the end of the time that the frames have covered
     std::vector<std::int16_t> heard;
     std::vector<Counted> counted;
+    std::vector<double> returns; ///< the card's clock, as it came back from the background
 };
 
 TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
@@ -598,18 +608,22 @@ TEST_F(OnACard, TheMusicKeepsItsCountOnACardThatRunsFastOrSlow) {
 }
 
 TEST_F(OnACard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
-    // Twenty-five pictures a second; the window goes to the background after a picture that took 0.1 s, up to a step
-    // of the mixer after the card's last, and the card stands while it is away.
-    for (const double away : {0.2, 0.7, 3.0}) {
-        Attach({.rate = 1 + 2e-4, .update = 1024.0 / rate, .pictureSeconds = 0.04});
-        Play(3);
-        Background(0.1, away);
-        Play(5);
-        Background(0.1, away);
-        Play(7);
-        EXPECT_LT(WorstGap(2), heardTolerance) << away << " s away";
-        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << away << " s away";
-    }
+    // The window goes to the background after a picture that took 0.1 s, up to a step of the mixer after the card's
+    // last, and the card stands while it is away. At twenty-five pictures a second; and at sixty, whose readings lay
+    // the line again within a second where the card takes up its steps earlier than it was told to play again.
+    for (const bool takesUpItsSteps : {false, true})
+        for (const double away : {0.2, 0.7, 3.0}) {
+            Attach({.rate = 1 + 2e-4, .update = 1024.0 / rate, .pictureSeconds = takesUpItsSteps ? 1.0 / 60 : 0.04});
+            Play(3);
+            Background(0.1, away, takesUpItsSteps);
+            Play(5);
+            Background(0.1, away, takesUpItsSteps);
+            Play(7);
+            const auto card = testing::Message() << away << " s away, on a card that "
+                                                 << (takesUpItsSteps ? "takes up its steps" : "steps anew");
+            EXPECT_LT(WorstGap(2), heardTolerance) << card;
+            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << card;
+        }
 }
 
 TEST_F(OnACard, BeyondHalfAPercentTheLogSaysSoAndTheMusicFollowsByJumps) {

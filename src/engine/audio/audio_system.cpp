@@ -24,6 +24,9 @@ constexpr double pitchMemory = 1;
 // Seconds of readings after which the device's clock is laid on the game's to within a millisecond or so: its mixer
 // steps every 5 to 50 ms, and the reading that lies closest after a step lays it.
 constexpr double settlingSeconds = 0.25;
+// Seconds of readings after the background in which a line laid on the frames' readings alone comes within a
+// millisecond of the device's clock.
+constexpr double rejoinSeconds = 1;
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -123,6 +126,7 @@ void AudioSystem::BeginFrame() {
         const bool begun = voice->startFrame == Time::FrameCount();
         return !Advance(*voice, begun ? 0 : seconds, begun ? place : from, place);
     });
+    Rejoin();
     for (const auto& voice : voices) {
         if (!voice->channel)
             continue;
@@ -156,24 +160,44 @@ void AudioSystem::Suspend() {
     device->SetSuspended(true);
     // Its clock stands from now on, and is not read.
     reader.reset();
+    stood = {device->Clock(), 0, {}};
     // It played on from the last frame's place until it stopped, a picture or so later: the counts take that up, from
     // where its clock stopped, laid on the game's clock by the line laid so far.
-    if (!timeline.Known())
-        return;
-    const double stopped = timeline.PlaceOf(device->Clock());
     for (const auto& voice : voices)
-        if (voice->heard && !voice->paused)
-            Advance(*voice, 0, lastPlace, stopped);
-    lastPlace = stopped;
+        if (voice->heard && !voice->paused) {
+            if (timeline.Known())
+                Advance(*voice, 0, lastPlace, timeline.PlaceOf(stood->clock));
+            stood->voices.push_back(voice);
+        }
+    if (timeline.Known())
+        lastPlace = timeline.PlaceOf(stood->clock);
 }
 
 void AudioSystem::Wake() {
     device->SetSuspended(false);
     // It plays on from where its clock stood. The line is laid again on what is read from now on, its rate kept.
     resumedAt = Time::Realtime();
+    if (stood)
+        stood->from = *resumedAt;
     timeline.Forget();
     if (soundCard)
         StartReader();
+}
+
+void AudioSystem::Rejoin() {
+    if (!stood || !device || !timeline.Known())
+        return;
+    // The counts of the clips that it played as it stopped move on from the moment that it was told to play again; but
+    // a card may take up its steps where it left them, rather than a whole step later, and so have played on from its
+    // clock's standing earlier than that, as the line laid since shows. The readings lag the clock, so the line puts
+    // that moment late, and closer with every reading that lags less: for its first second the counts follow it there.
+    const double from = std::min({timeline.PlaceOf(stood->clock), stood->from, Time::Place()});
+    for (const auto& handle : stood->voices)
+        if (const auto voice = handle.lock(); voice && voice->heard)
+            voice->time += voice->heardPitch.Covered(from, stood->from);
+    stood->from = from;
+    if (Time::Realtime() - readSince >= rejoinSeconds)
+        stood.reset();
 }
 
 void AudioSystem::Record(double seconds) {
@@ -233,6 +257,7 @@ void AudioSystem::Settle() {
 
 void AudioSystem::CloseDevice() {
     reader.reset();
+    stood.reset();
     for (const auto& voice : voices) {
         voice->channel.reset();
         voice->heard = false;

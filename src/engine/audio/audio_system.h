@@ -84,6 +84,9 @@ private:
     /// As the game goes to the background, and comes back.
     void Suspend();
     void Wake();
+    /// Puts the counts of the clips that played across the background where the line laid since says that the device
+    /// played on from.
+    void Rejoin();
     void UpdateChannels();
     /// Lays the line on what the reader read since the last frame and on a reading now, which it returns.
     double ObserveDevice();
@@ -104,6 +107,14 @@ private:
     double readSince = 0;      ///< the first reading of the device's clock since the line was lost
     double lastPlace = 0;      ///< the frame before's, or where the device stopped as the game went to the background
     std::optional<double> resumedAt; ///< on the game's clock, back from the background since the last frame
+    /// Where the device's clock stood in the background; the place that the counts of the clips that it played then
+    /// move on from since it came back; and those clips.
+    struct Stood {
+        double clock;
+        double from;
+        std::vector<std::weak_ptr<Voice>> voices;
+    };
+    std::optional<Stood> stood;
     int corrections = 0;
 };
 
