@@ -370,6 +370,31 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLine
     EXPECT_EQ(Jumps(log), 0);
 }
 
+TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsNoRateLearntOnTheFirstSeconds) {
+    // A mixer that has just started and mixes later and later, as an idle wave writer does for a second or two: a young
+    // line takes that for the card's rate. Suspended then, and back on a card that keeps its time, the line takes the
+    // rate expected of a card just opened, not that one, which would lean the line between its readings.
+    LogCapture log;
+    DeviceTimeline timeline;
+    SimulatedClock clock(1, 1024.0 / 44100);
+    constexpr double late = 0.0085; // seconds a second
+    for (double place = opened; place < opened + 1.5; place += 0.001)
+        timeline.Observe(place, clock.Read(place - late * (place - opened)));
+    EXPECT_LT(timeline.Rate(), 1 - late / 2) << "the young line leans";
+    constexpr double suspended = opened + 1.5, resumed = suspended + 0.7;
+    clock.Stand(suspended, 0.7);
+    timeline.Forget();
+    Worst worst;
+    for (double place = resumed; place < resumed + 3; place += 0.05) { // read as seldom as a slow game's pictures
+        timeline.Observe(place, clock.Read(place));
+        const double error = std::abs(timeline.ClockAt(place) - clock.Truth(place));
+        if (place - resumed >= 0.5 && error > worst.error)
+            worst = {error, place - resumed};
+    }
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
+    EXPECT_EQ(Jumps(log), 0);
+}
+
 TEST(DeviceTimelineTest, KnowsTheLineOnlyOnceTheClockHasTakenAStep) {
     DeviceTimeline timeline;
     timeline.Observe(10, 1);

@@ -122,8 +122,13 @@ void DeviceTimeline::Fix(double place, double deviceClock) {
 }
 
 void DeviceTimeline::Forget() {
-    expectedRate = rate;
-    expectedSpan = Span();
+    // A rate learnt on a young window may be a mixer's falling behind; the one expected before is kept then.
+    if (Span() >= youngWindowSeconds) {
+        expectedRate = rate;
+        expectedSpan = Span();
+    } else {
+        rate = expectedRate;
+    }
     known = fixed = reading = false;
     window.clear();
     open.clear();

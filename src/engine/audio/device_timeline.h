@@ -18,7 +18,8 @@ public:
     void Observe(double now, double deviceClock);
     /// For a device that mixes on demand, whose clock stands where it is told and runs at the game's rate.
     void Fix(double place, double deviceClock);
-    /// After the device was suspended, its clock stood still while time went on. Its rate is kept.
+    /// After the device was suspended, its clock stood still while time went on. Its rate is kept, once it has been
+    /// learnt on more than the first seconds of readings.
     void Forget();
     /// Another device, of which nothing is known.
     void Reset();
