@@ -124,6 +124,12 @@ private:
 struct Worst {
     double error = 0; ///< seconds between the estimate of the clock and the truth
     double at = 0;    ///< the place where it was
+
+    /// The line's estimate at a place, against the truth there.
+    void Take(const DeviceTimeline& timeline, double place, double truth, double at) {
+        if (const double off = std::abs(timeline.ClockAt(place) - truth); off > error)
+            *this = {off, at};
+    }
 };
 
 /// Reads the clock until that place: the worst errors of the estimates from `from` on.
@@ -132,11 +138,8 @@ Worst Feed(DeviceTimeline& timeline, const SimulatedClock& clock, Readings& read
     Worst worst;
     for (auto [read, now] = reader.Next(); now < until; std::tie(read, now) = reader.Next()) {
         timeline.Observe(now, clock.Read(read));
-        if (now < from)
-            continue;
-        const double error = std::abs(timeline.ClockAt(now) - clock.Truth(now));
-        if (error > worst.error)
-            worst = {error, now};
+        if (now >= from)
+            worst.Take(timeline, now, clock.Truth(now), now);
     }
     return worst;
 }
@@ -242,9 +245,8 @@ TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) 
         Worst worst;
         for (const auto& [now, clock] : readings) {
             timeline.Observe(now, clock);
-            const double error = std::abs(timeline.ClockAt(now) - (now - origin));
-            if (now - readings.front().first >= 3 && error > worst.error)
-                worst = {error, now};
+            if (now - readings.front().first >= 3)
+                worst.Take(timeline, now, now - origin, now);
         }
         EXPECT_LT(worst.error, 0.003) << what << ", at " << worst.at - readings.front().first << " s";
         EXPECT_NEAR(timeline.Rate(), 1, rateTolerance) << what;
@@ -362,9 +364,8 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLine
     Worst worst;
     for (const auto& [now, read] : readings) {
         timeline.Observe(resumed + now - first, stood + read);
-        const double error = std::abs(timeline.ClockAt(resumed + now - first) - (stood + now - origin));
-        if (now - first >= 0.5 && error > worst.error)
-            worst = {error, now - first};
+        if (now - first >= 0.5)
+            worst.Take(timeline, resumed + now - first, stood + now - origin, now - first);
     }
     EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
     EXPECT_EQ(Jumps(log), 0);
@@ -387,9 +388,8 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsNoRateLearntOnTheFirstSecon
     Worst worst;
     for (double place = resumed; place < resumed + 3; place += 0.05) { // read as seldom as a slow game's pictures
         timeline.Observe(place, clock.Read(place));
-        const double error = std::abs(timeline.ClockAt(place) - clock.Truth(place));
-        if (place - resumed >= 0.5 && error > worst.error)
-            worst = {error, place - resumed};
+        if (place - resumed >= 0.5)
+            worst.Take(timeline, place, clock.Truth(place), place - resumed);
     }
     EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
     EXPECT_EQ(Jumps(log), 0);
