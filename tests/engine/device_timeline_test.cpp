@@ -348,27 +348,29 @@ TEST(DeviceTimelineTest, KeepsTheRateOfADeviceThatWasSuspended) {
 }
 
 TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLineIsYoung) {
-    // A minute of a card at the computer's rate, then the background, and back the readings of an idle wave writer
-    // that has just started: it falls behind by half a millisecond a step for two seconds, which a young line would
-    // take for its slope.
-    LogCapture log;
-    DeviceTimeline timeline;
-    SimulatedClock clock(1, 2048.0 / 44100);
-    GameReader before(Reader::Pace::Smooth, 8, opened);
-    Feed(timeline, clock, before, opened + 60, opened + 60);
-    timeline.Forget();
+    // A card at the computer's rate, then the background, and back the readings of an idle wave writer that has just
+    // started: it falls behind by half a millisecond a step for two seconds, which a young line would take for its
+    // slope. A line younger than 10 s at the background holds the rate expected of it, one older the rate it learnt.
     const auto [readings, origin] = Recorded("idle_wave_writer_clock.txt");
-    constexpr double resumed = opened + 70;
-    const double stood = clock.Read(opened + 60);
-    const auto first = readings.front().first;
-    Worst worst;
-    for (const auto& [now, read] : readings) {
-        timeline.Observe(resumed + now - first, stood + read);
-        if (now - first >= 0.5)
-            worst.Take(timeline, resumed + now - first, stood + now - origin, now - first);
+    for (const double before : {3.0, 5.0, 9.0, 60.0}) {
+        LogCapture log;
+        DeviceTimeline timeline;
+        SimulatedClock clock(1, 2048.0 / 44100);
+        GameReader reader(Reader::Pace::Smooth, 8, opened);
+        Feed(timeline, clock, reader, opened + before, opened + before);
+        timeline.Forget();
+        const double resumed = opened + before + 10;
+        const double stood = clock.Read(opened + before);
+        const auto first = readings.front().first;
+        Worst worst;
+        for (const auto& [now, read] : readings) {
+            timeline.Observe(resumed + now - first, stood + read);
+            if (now - first >= 0.5)
+                worst.Take(timeline, resumed + now - first, stood + now - origin, now - first);
+        }
+        EXPECT_LT(worst.error, tolerance) << before << " s before the background, at " << worst.at << " s after";
+        EXPECT_EQ(Jumps(log), 0) << before << " s before the background";
     }
-    EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
-    EXPECT_EQ(Jumps(log), 0);
 }
 
 TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsNoRateLearntOnTheFirstSeconds) {

@@ -122,13 +122,16 @@ void DeviceTimeline::Fix(double place, double deviceClock) {
 }
 
 void DeviceTimeline::Forget() {
-    // A rate learnt on a young window may be a mixer's falling behind; the one expected before is kept then.
+    // A rate learnt on a young window may be a mixer's falling behind; the one expected before is kept then. Whichever
+    // is kept holds while the new window is young, however old the line was: a card that has just started to play
+    // again may mix later and later for a second or two, as one just opened may, and would lean a rate learnt anew.
     if (Span() >= youngWindowSeconds) {
         expectedRate = rate;
         expectedSpan = Span();
     } else {
         rate = expectedRate;
     }
+    expectedSpan = std::max(expectedSpan, youngWindowSeconds);
     known = fixed = reading = false;
     window.clear();
     open.clear();
@@ -156,8 +159,10 @@ double DeviceTimeline::Rate() const {
 }
 
 void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
+    // The rate holds across a jump, and holds again for as long as the readings that it was learnt on spanned, up to
+    // 10 s. One still held was learnt on those before.
     expectedRate = rate;
-    if (!window.empty())
+    if (!window.empty() && Span() >= HeldSpan())
         expectedSpan = Span();
     window.clear();
     behind.reset();
@@ -183,6 +188,10 @@ double DeviceTimeline::LeadAtExpectedRate(const Reading& reading) const {
     std::ranges::for_each(window, raise);
     std::ranges::for_each(open, raise);
     return reading.clock - line;
+}
+
+double DeviceTimeline::HeldSpan() const {
+    return std::max(shortestSpan, std::min(expectedSpan, youngWindowSeconds));
 }
 
 double DeviceTimeline::Span() const {
@@ -215,11 +224,10 @@ void DeviceTimeline::Lay() {
     hull.resize(size);
 
     // Of the lines that no reading stands above, the one lowest at the readings' mean place lags them least in all:
-    // it runs along the hull's edge over that place. Until the readings span a while, the rate is the one expected;
-    // one learnt before the line was lost, until they span as long as those that it was learnt on, or 10 s: a mixer
-    // that falls behind for a second or two would lean a young line with it.
+    // it runs along the hull's edge over that place. Until the readings span a while, the rate is the one expected: a
+    // mixer that falls behind for a second or two would lean a young line with it.
     rate = expectedRate;
-    if (span >= std::max(shortestSpan, std::min(expectedSpan, youngWindowSeconds)) && hull.size() >= 2) {
+    if (span >= HeldSpan() && hull.size() >= 2) {
         std::size_t edge = 0;
         while (edge + 2 < hull.size() && hull[edge + 1].place < meanPlace)
             ++edge;

@@ -19,7 +19,8 @@ public:
     /// For a device that mixes on demand, whose clock stands where it is told and runs at the game's rate.
     void Fix(double place, double deviceClock);
     /// After the device was suspended, its clock stood still while time went on. Its rate is kept, once it has been
-    /// learnt on more than the first seconds of readings.
+    /// learnt on 10 s of readings; before that, the rate expected before them is. Either holds for the first 10 s of
+    /// what is read from then on.
     void Forget();
     /// Another device, of which nothing is known.
     void Reset();
@@ -48,6 +49,8 @@ private:
     double LeadAtExpectedRate(const Reading& reading) const;
     /// Seconds from the window's first reading to the open bucket's.
     double Span() const;
+    /// Seconds of readings in the window before the line learns its own rate: until then, it runs at `expectedRate`.
+    double HeldSpan() const;
     /// How far below the line a reading lies.
     double Lag(const Reading& reading) const { return ClockAt(reading.place) - reading.clock; }
 
@@ -56,7 +59,7 @@ private:
     double anchorClock = 0;
     double rate = 1;
     double expectedRate = 1; ///< from before the line was lost, or the computer's
-    double expectedSpan = 0; ///< seconds of the readings that it was learnt on
+    double expectedSpan = 0; ///< seconds of the readings that it was learnt on, or at least 10 after the background
     bool known = false;
     bool fixed = false;
     bool rateReported = false;
