@@ -24,9 +24,11 @@ constexpr double pitchMemory = 1;
 // Seconds of readings after which the device's clock is laid on the game's to within a millisecond or so: its mixer
 // steps every 5 to 50 ms, and the reading that lies closest after a step lays it.
 constexpr double settlingSeconds = 0.25;
-// Seconds of readings after the background in which a line laid on the frames' readings alone comes within a
-// millisecond of the device's clock.
-constexpr double rejoinSeconds = 1;
+// Seconds of readings after the background for which the counts follow where the line puts the card's playing on:
+// as long as the line holds the rate that it had, and so only rises as readings come in that lag less. A sound server's
+// stream may pull its steps later and later for a second or two after it plays again, and then catch up by half a
+// step or more.
+constexpr double rejoinSeconds = 10;
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -148,7 +150,8 @@ bool AudioSystem::Advance(Voice& voice, double seconds, double from, double to) 
         voice.heard = false;
     else if (voice.heard) {
         voice.time += voice.heardPitch.Covered(from, to);
-        voice.heardPitch.Forget(from - pitchMemory);
+        // Back from the background, the counts may still be moved on from where the card played on from.
+        voice.heardPitch.Forget(std::min(from, stood ? stood->from : from) - pitchMemory);
     } else
         voice.time += seconds * PitchOf(voice);
     if (voice.Loops())
@@ -169,28 +172,25 @@ void AudioSystem::Suspend() {
                 Advance(*voice, 0, lastPlace, timeline.PlaceOf(stood->clock));
             stood->voices.push_back(voice);
         }
-    if (timeline.Known())
-        lastPlace = timeline.PlaceOf(stood->clock);
 }
 
 void AudioSystem::Wake() {
     device->SetSuspended(false);
     // It plays on from where its clock stood. The line is laid again on what is read from now on, its rate kept.
     resumedAt = Time::Realtime();
-    if (stood)
-        stood->from = *resumedAt;
+    stood->from = *resumedAt;
     timeline.Forget();
     if (soundCard)
         StartReader();
 }
 
 void AudioSystem::Rejoin() {
-    if (!stood || !device || !timeline.Known())
+    if (!stood || !timeline.Known())
         return;
     // The counts of the clips that it played as it stopped move on from the moment that it was told to play again; but
     // a card may take up its steps where it left them, rather than a whole step later, and so have played on from its
     // clock's standing earlier than that, as the line laid since shows. The readings lag the clock, so the line puts
-    // that moment late, and closer with every reading that lags less: for its first second the counts follow it there.
+    // that moment late, and closer with every reading that lags less: while it holds its rate, the counts follow it.
     const double from = std::min({timeline.PlaceOf(stood->clock), stood->from, Time::Place()});
     for (const auto& handle : stood->voices)
         if (const auto voice = handle.lock(); voice && voice->heard)

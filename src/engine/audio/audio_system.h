@@ -101,11 +101,11 @@ private:
     std::optional<std::vector<std::int16_t>> recording;
     double recordedSeconds = 0;
     DeviceTimeline timeline;
-    bool soundCard = false;    ///< the output is the sound card, not a device that mixes on demand
-    bool hadSoundCard = false; ///< one was open at some time
-    double nextAttempt = 0;    ///< on the game's clock, to open a sound card
-    double readSince = 0;      ///< the first reading of the device's clock since the line was lost
-    double lastPlace = 0;      ///< the frame before's, or where the device stopped as the game went to the background
+    bool soundCard = false;          ///< the output is the sound card, not a device that mixes on demand
+    bool hadSoundCard = false;       ///< one was open at some time
+    double nextAttempt = 0;          ///< on the game's clock, to open a sound card
+    double readSince = 0;            ///< the first reading of the device's clock since the line was lost
+    double lastPlace = 0;            ///< the frame before's
     std::optional<double> resumedAt; ///< on the game's clock, back from the background since the last frame
     /// Where the device's clock stood in the background; the place that the counts of the clips that it played then
     /// move on from since it came back; and those clips.
