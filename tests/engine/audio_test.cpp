@@ -345,6 +345,12 @@ protected:
         double rate = 1;
         double update = 1024.0 / AudioDevice::sampleRate; ///< seconds of the device's clock
         double pictureSeconds = 1.0 / 60;
+        /// Back from the background, a sound server's stream may play on from earlier than its first steps show, take
+        /// them later and later, and then catch up: at first this much later than where it plays on from, and that
+        /// much more a second, until `catchesUpAfter` seconds after it is back.
+        double lateWhenBack = 0;
+        double laterBySecond = 0;
+        double catchesUpAfter = 0;
     };
     struct Counted {
         double place;
@@ -371,6 +377,7 @@ protected:
         heard.clear();
         counted.clear();
         returns.clear();
+        backAt = -INFINITY;
         Object& object = NewObject();
         music = &object.Add<AudioSource>();
         music->clip = Ramp(12);
@@ -387,7 +394,10 @@ protected:
             const double slice = std::min(0.0005, seconds - waited);
             EngineTest::device.clock->Advance(slice);
             waited += slice;
-            while (opened + static_cast<double>(std::ssize(heard) / 2 + stepFrames) / rate / card.rate <= Now()) {
+            const double back = Now() - backAt;
+            const double late = back < card.catchesUpAfter ? card.lateWhenBack + card.laterBySecond * back : 0;
+            while (opened + static_cast<double>(std::ssize(heard) / 2 + stepFrames) / rate / card.rate + late <=
+                   Now()) {
                 const std::size_t mixed = heard.size();
                 heard.resize(mixed + static_cast<std::size_t>(stepFrames) * AudioDevice::channelCount);
                 device->Mix(std::span(heard).subspan(mixed));
@@ -425,14 +435,15 @@ protected:
     /// The window loses the focus after a picture that took `lastPicture`, and gets it back that much later. The card
     /// stands meanwhile where its last step left its clock. From the moment it is back it plays on from there: its next
     /// step a whole step later, as OpenAL's wave writer does, or where its steps would have fallen had it not stopped,
-    /// as a sound server may.
+    /// as a sound server may; and so much earlier as the card's steps come late at first.
     void Background(double lastPicture, double seconds, bool takesUpItsSteps = false) {
         Wait(lastPicture);
         runtime->SetPaused(true);
         EngineTest::device.clock->Advance(seconds);
         const double stood = static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate;
-        opened = takesUpItsSteps ? opened + seconds : Now() - stood / card.rate;
+        opened = (takesUpItsSteps ? opened + seconds : Now() - stood / card.rate) - card.lateWhenBack;
         returns.push_back((Now() - opened) * card.rate);
+        backAt = Now();
         runtime->SetPaused(false);
         covered = Now() - 1.0 / Time::framesPerSecond; // the next picture covers a frame
     }
@@ -518,6 +529,7 @@ protected:
     std::vector<std::int16_t> heard;
     std::vector<Counted> counted;
     std::vector<double> returns; ///< the card's clock, as it came back from the background
+    double backAt = -INFINITY;   ///< on the game's clock, the last time
 };
 
 TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
@@ -623,6 +635,32 @@ TEST_F(OnACard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
                                                  << (takesUpItsSteps ? "takes up its steps" : "steps anew");
             EXPECT_LT(WorstGap(2), heardTolerance) << card;
             EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << card;
+        }
+}
+
+TEST_F(OnACard, BackFromTheBackgroundTheMusicIsNotMovedWhenTheCardCatchesUpSecondsLater) {
+    // As PulseAudio's stream was measured to do after a return: its first steps come late, then later by some
+    // milliseconds a second, and 0.3 to 2.6 s later it catches up by 2 to 10 ms. The line laid on its readings rises
+    // then, and the counts with it: the card played on from that much earlier than its first steps showed. Until it
+    // catches up, the count lags what is heard by as much; a quarter of a second after, by no more than ever.
+    for (const double late : {0.007, 0.012})
+        for (const double catchesUpAfter : {1.3, 3.0}) {
+            Attach({.rate = 1,
+                    .update = 1024.0 / rate,
+                    .pictureSeconds = 1.0 / 60,
+                    .lateWhenBack = late,
+                    .laterBySecond = 0.0035,
+                    .catchesUpAfter = catchesUpAfter});
+            Play(2);
+            Background(0.1, 0.5);
+            Play(6);
+            Background(0.1, 2);
+            Play(11.5);
+            const auto what = testing::Message()
+                              << late * 1000 << " ms late, caught up after " << catchesUpAfter << " s";
+            EXPECT_LT(WorstGap(returns.back() + catchesUpAfter + 0.25), heardTolerance) << what;
+            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
+            log.Take("The sound card's clock jumped"); // by as much as the steps came late, beyond 8 ms
         }
 }
 
