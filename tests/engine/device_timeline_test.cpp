@@ -373,6 +373,37 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLine
     }
 }
 
+TEST(DeviceTimelineTest, BackFromTheBackgroundOnASoundServerTheLineRisesAsItCatchesUpAndKeepsItsRate) {
+    // The game's readings of PulseAudio's stream, from its launch to 7 s after a return from 0.25 s in the background,
+    // where none were taken: back, its steps come later and later for a second, and then it catches up by 7 ms. The
+    // truth after that is the line of the rate learnt before through the reading that lags least.
+    const auto [readings, origin] = Recorded("pulse_server_return_clock.txt");
+    const auto away =
+        std::ranges::adjacent_find(readings, [](const auto& a, const auto& b) { return b.first - a.first > 0.1; });
+    ASSERT_NE(away, readings.end());
+    LogCapture log;
+    DeviceTimeline timeline;
+    for (auto each = readings.begin(); each != std::next(away); ++each)
+        timeline.Observe(each->first, each->second);
+    const double rate = timeline.Rate();
+    timeline.Forget();
+    const double back = std::next(away)->first;
+    double truth = INFINITY; // where the line of that rate meets the game's clock
+    for (auto each = std::next(away); each != readings.end(); ++each)
+        if (each->first - back >= 2)
+            truth = std::min(truth, each->first - each->second / rate);
+    Worst worst;
+    for (auto each = std::next(away); each != readings.end(); ++each) {
+        timeline.Observe(each->first, each->second);
+        if (each->first - back >= 2)
+            worst.Take(timeline, each->first, (each->first - truth) * rate, each->first - back);
+    }
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after";
+    EXPECT_EQ(timeline.Rate(), rate) << "the rate learnt before, held";
+    EXPECT_EQ(Jumps(log), 0);
+    EXPECT_EQ(log.Take("The sound card's clock stood"), 0);
+}
+
 TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsNoRateLearntOnTheFirstSeconds) {
     // A mixer that has just started and mixes later and later, as an idle wave writer does for a second or two: a young
     // line takes that for the card's rate. Suspended then, and back on a card that keeps its time, the line takes the
