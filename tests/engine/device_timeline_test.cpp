@@ -373,6 +373,34 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLine
     }
 }
 
+TEST(DeviceTimelineTest, AJumpSoonAfterTheBackgroundKeepsTheRateHeldForTenSeconds) {
+    // A minute of a card at the computer's rate, the background, and 1.5 s after the return a jump forward, after which
+    // the readings are those of an idle wave writer that has just started, as in the test above: the rate held across
+    // the background holds across the jump too, as long as it would have without it.
+    const auto [readings, origin] = Recorded("idle_wave_writer_clock.txt");
+    LogCapture log;
+    DeviceTimeline timeline;
+    SimulatedClock clock(1, 2048.0 / 44100);
+    GameReader before(Reader::Pace::Smooth, 8, opened);
+    Feed(timeline, clock, before, opened + 60, opened + 60);
+    timeline.Forget();
+    constexpr double resumed = opened + 70, jumped = resumed + 1.5;
+    clock.Stand(opened + 60, 10);
+    GameReader after(Reader::Pace::Smooth, 9, resumed);
+    Feed(timeline, clock, after, jumped, jumped);
+    const double stood = clock.Read(jumped) + 0.3;
+    const auto first = readings.front().first;
+    Worst worst;
+    for (const auto& [now, read] : readings) {
+        timeline.Observe(jumped + now - first, stood + read);
+        if (now - first >= 1)
+            worst.Take(timeline, jumped + now - first, stood + now - origin, now - first);
+    }
+    EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after the jump";
+    EXPECT_EQ(log.Take("ms forward"), 1);
+    EXPECT_EQ(Jumps(log), 0) << "one line";
+}
+
 TEST(DeviceTimelineTest, BackFromTheBackgroundOnASoundServerTheLineRisesAsItCatchesUpAndKeepsItsRate) {
     // The game's readings of PulseAudio's stream, from its launch to 7 s after a return from 0.25 s in the background,
     // where none were taken: back, its steps come later and later for a second, and then it catches up by 7 ms. The
