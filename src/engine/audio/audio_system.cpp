@@ -126,6 +126,14 @@ void AudioSystem::BeginFrame() {
         const bool begun = voice->startFrame == Time::FrameCount();
         return !Advance(*voice, begun ? 0 : seconds, begun ? place : from, place);
     });
+    // A card whose clock stands plays nothing, and its sound server may keep what is handed to it meanwhile: every
+    // count runs on with the frames, as without a card, until its clock runs again.
+    if (device && timeline.Stands(Time::Realtime())) {
+        if (!standing)
+            LetGoOfChannels();
+        standing = true;
+    } else if (!timeline.Lagging())
+        standing = false;
     Rejoin();
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -133,8 +141,9 @@ void AudioSystem::BeginFrame() {
         if (const auto jump = voice->channel->Follow(CueOf(*voice))) {
             ++corrections;
             voice->time -= jump->late;
-            Log::Message("{} was {:.1f} ms {} its clock, and was moved back", voice->clip->Name(),
-                         std::abs(jump->stray) * 1000, jump->stray > 0 ? "ahead of" : "behind");
+            Log::Message("{} was {:.1f} ms {}", voice->clip->Name(), std::abs(jump->stray) * 1000,
+                         jump->stray > 0 ? "ahead of its clock, and was moved back"
+                                         : "behind its clock, and was moved on");
         }
     }
 }
@@ -258,19 +267,31 @@ void AudioSystem::Settle() {
 void AudioSystem::CloseDevice() {
     reader.reset();
     stood.reset();
+    LetGoOfChannels();
+    standing = false;
+    device.reset();
+    timeline.Reset();
+}
+
+void AudioSystem::LetGoOfChannels() {
     for (const auto& voice : voices) {
         voice->channel.reset();
         voice->heard = false;
     }
-    device.reset();
-    timeline.Reset();
 }
 
 void AudioSystem::UpdateChannels() {
     if (!device)
         return;
     ObserveDevice();
+    if (standing)
+        return;
     const double rate = Compensated();
+    // A card's clock may stand at its first steps until its output pulls them, and one that stood may catch up with
+    // the time: a clip under way joins once the line is laid on a clock that runs, where its count has got to then.
+    const double now = Time::Realtime();
+    const bool running =
+        timeline.Known() && !timeline.Lagging() && now - std::max(readSince, timeline.LaidAt()) >= settlingSeconds;
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
@@ -278,6 +299,8 @@ void AudioSystem::UpdateChannels() {
             // A clip that was counted before this device could play it, as when a sound card opens while it plays,
             // is joined where its count has got to.
             const bool underWay = voice->startFrame != Time::FrameCount() && !voice->paused;
+            if (underWay && !running)
+                continue;
             voice->channel = std::make_unique<AudioChannel>(
                 *device, *voice->clip, underWay ? AudioChannel::Entry::UnderWay : AudioChannel::Entry::Begin);
         }

@@ -64,18 +64,22 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
     }
     if (Lag(current) > lagOfAJump) {
         // Read late, or mixed late, or the clock stood or went back: only a clock that stood or went back stays
-        // behind and moves on.
+        // behind and moves on. One that stood may then catch up with where it would have been, faster than any
+        // device runs, as a sound server let go does: it is laid again once it runs at its pace.
         if (!behind)
-            behind = Behind{current, std::nullopt, current};
+            behind = Behind{current, std::nullopt, current, current};
         else if (!behind->moved && deviceClock != behind->first.clock)
-            behind->moved = behind->least = current;
+            behind->moved = behind->paced = behind->least = current;
+        else if (behind->moved &&
+                 deviceClock - behind->paced.clock > (1 + widestRate) * (now - behind->paced.place) + lagOfAJump)
+            behind->paced = behind->least = current;
         else if (behind->moved && Lag(current) < Lag(behind->least))
             behind->least = current;
-        if (now - behind->first.place < laggingPatience || !behind->moved)
+        if (!behind->moved || now - behind->first.place < laggingPatience || now - behind->paced.place < lagOfAJump)
             return;
         const Behind was = *behind;
         const double beforeAtStart = ClockAt(was.first.place), stoodAt = highestClock;
-        LayAgain({*was.moved, was.least});
+        LayAgain({was.paced, was.least});
         if (was.moved->clock >= stoodAt) {
             // It stood, and moved on from where it stood: said, unless it stood at its first steps, which a card may
             // mix before its output starts to pull them.
@@ -91,6 +95,16 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
             Log::Message(
                 "The sound card's clock jumped {:.1f} ms back from {:.3f} s, and was laid on the game's clock again",
                 (before - ClockAt(now)) * 1000, before);
+        return;
+    }
+    if (behind && behind->moved && now - behind->first.place >= laggingPatience) {
+        // It stood, and caught up with a line whose rate may have strayed a little meanwhile.
+        const double stoodFor = behind->moved->place - PlaceOf(highestClock), stoodAt = highestClock;
+        LayAgain({current});
+        if (stoodAt - firstClock >= nearZero)
+            Log::Message("The sound card's clock stood still for {:.1f} s at {:.3f} s, caught up, and was laid on the "
+                         "game's clock again",
+                         stoodFor, stoodAt);
         return;
     }
     behind.reset();
@@ -143,6 +157,11 @@ bool DeviceTimeline::Known() const {
     return known;
 }
 
+bool DeviceTimeline::Stands(double now) const {
+    return behind && !behind->moved && now - behind->first.place >= laggingPatience &&
+           highestClock - firstClock >= nearZero;
+}
+
 double DeviceTimeline::ClockAt(double place) const {
     return anchorClock + rate * (place - anchorPlace);
 }
@@ -162,7 +181,7 @@ void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
     window.clear();
     behind.reset();
     open.clear();
-    bucketStart = readings.front().place;
+    bucketStart = laidAt = readings.front().place;
     highestClock = -INFINITY;
     for (const Reading& each : readings) {
         highestClock = std::max(highestClock, each.clock);
