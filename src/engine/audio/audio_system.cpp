@@ -7,6 +7,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -27,6 +31,12 @@ constexpr double settlingSeconds = 0.25;
 // Seconds of readings after the background in which a line laid on the frames' readings alone comes within a
 // millisecond of the device's clock.
 constexpr double rejoinSeconds = 1;
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -132,8 +142,13 @@ void AudioSystem::BeginFrame() {
         if (!standing)
             LetGoOfChannels();
         standing = true;
-    } else if (!timeline.Lagging())
+    } else if (standing && !timeline.Lagging()) {
         standing = false;
+        // A sound server let go after a stall takes what it missed in a rush, and OpenAL mixes it all for it: as much
+        // sound as the stall lasted passes through the heap and is freed, and goes back to the system rather than
+        // staying with the process (after ten minutes, some 140 MB of the 175 that stayed).
+        ReturnFreedMemory();
+    }
     Rejoin();
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -241,12 +256,16 @@ void AudioSystem::OpenSoundCard() {
         nextAttempt = Time::Realtime() + attemptInterval;
         return;
     }
-    if (hadSoundCard || nextAttempt > 0)
+    const bool again = hadSoundCard || nextAttempt > 0;
+    if (again)
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();
     StartReader();
-    Settle();
+    // A card found again while the game runs costs its picture no wait: what plays on joins it once the reader has
+    // laid its clock, and a sound server's new stream stands at its first steps for longer than the wait would last.
+    if (!again)
+        Settle();
 }
 
 void AudioSystem::StartReader() {
