@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fstream>
+#include <malloc.h>
 #include <mutex>
 #include <random>
 #include <ranges>
@@ -31,6 +32,16 @@ Function* Library(const char* name) {
 }
 
 } // namespace
+
+/// Runs as a source is started, just before, as the step of a mixer that overtakes the start would.
+std::function<void()> beforePlay;
+
+extern "C" void AL_APIENTRY alSourcePlay(ALuint source) {
+    static auto* const real = Library<void(ALuint)>("alSourcePlay");
+    if (beforePlay)
+        beforePlay();
+    real(source);
+}
 
 extern "C" ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice* device, const ALCchar* name) {
     static auto* const real = Library<ALCboolean(ALCdevice*, const ALCchar*)>("alcIsExtensionPresent");
@@ -151,13 +162,14 @@ class Channel : public Audio {
 protected:
     static constexpr double frame = 1.0 / Time::framesPerSecond;
 
-    void Open(AudioClip& clip) {
+    void Open(AudioClip& clip, AudioChannel::Entry entry = AudioChannel::Entry::Begin) {
         channel.reset();
         device.reset();
         device = AudioDevice::OpenLoopback();
-        channel.emplace(*device, clip);
+        channel.emplace(*device, clip, entry);
         heard.clear();
         jumps.clear();
+        frames = 0;
     }
     Cue CueNow(bool current = true) const {
         const double now = device->Clock();
@@ -171,10 +183,18 @@ protected:
         }
         if (const auto late = channel->Apply(controls, CueNow(current)))
             clipSeconds -= *late; // the count waits for a clip that began after its cue
+        // Up to the frame's end, less what the device mixed meanwhile.
         const std::size_t mixed = heard.size();
-        heard.resize(heard.size() + static_cast<std::size_t>(std::llround(frame * rate)) * AudioDevice::channelCount);
+        heard.resize(std::max(mixed, static_cast<std::size_t>(std::llround(++frames * frame * rate)) *
+                                         AudioDevice::channelCount));
         device->Mix(std::span(heard).subspan(mixed));
         clipSeconds += frame;
+    }
+    /// Mixes one step of a mixer.
+    void Step() {
+        const std::size_t mixed = heard.size();
+        heard.resize(mixed + 1024 * AudioDevice::channelCount);
+        device->Mix(std::span(heard).subspan(mixed));
     }
     /// The place in a `Ramp` of the sample heard that many seconds after the first `Frame`, in milliseconds. The
     /// device's limiter holds every sample back by the same short while.
@@ -190,6 +210,7 @@ protected:
     double behind = 0;      ///< how long before the moment it is computed each frame's place lies
     std::vector<std::int16_t> heard;
     std::vector<double> jumps;
+    int frames = 0; ///< since the device opened
 };
 
 TEST_F(Channel, StartsWhereItsCueSaysAtTheMomentItIsMixedAndNeverLosesTheSoundThere) {
@@ -302,6 +323,29 @@ TEST_F(Channel, AStartThatTheMixerOvertakesIsTakenUpWhereTheDeviceHeardIt) {
     EXPECT_GT(overtaken, 0) << "the mixer overtook some of the starts";
 }
 
+TEST_F(Channel, AJoinThatTheMixerOvertakesIsMadeAgainWhereTheCountHasGotTo) {
+    // A clip under way joins a card just opened. The card's mixer takes a step between the moment that the start reads
+    // its clock and the moment that the clip starts, once, or, on a machine that holds the game up just there, up to
+    // three times in a row. A clip in memory, and a stream.
+    for (const double clipLength : {5.0, 12.0})
+        for (const int overtakings : {1, 2, 3}) {
+            Open(Ramp(clipLength), AudioChannel::Entry::UnderWay);
+            clipSeconds = 3;
+            int left = overtakings;
+            beforePlay = [&] {
+                if (left-- > 0)
+                    Step();
+            };
+            for (int i = 0; i < 20; ++i)
+                Frame();
+            beforePlay = nullptr;
+            // The count ran on from 3 s at the device's clock's 0, and the clip is heard there.
+            const double at = device->Clock() - 0.1;
+            EXPECT_NEAR(HeardAt(at), (3 + at) * 1000, 1) << clipLength << " s clip, " << overtakings << " overtaken";
+            EXPECT_NEAR(clipSeconds, 3 + 20 * frame, 1e-9) << clipLength << " s clip, " << overtakings << " overtaken";
+        }
+}
+
 TEST_F(Channel, AStreamLetsGoOfEveryBufferWhateverBecomesOfIt) {
     // OpenAL gives out buffer names from 1 up, and takes them back when they are deleted.
     const auto held = [] {
@@ -386,6 +430,17 @@ protected:
         starter.at = opened + musicAt;
     }
     double Now() const { return Time::Realtime(); }
+    /// What the card's clock reads at that moment: where it stands while it stands, then on from there, either at its
+    /// pace or catching up with where it would have been at `catchUp` times its pace, as a sound server let go does.
+    double Due(double now) const {
+        const double nominal = (now - opened) * card.rate;
+        if (!stand || now < stand->from)
+            return nominal;
+        if (now < stand->until)
+            return stand->clock;
+        const double since = (now - stand->until) * card.rate;
+        return stand->catchUp > 0 ? std::min(nominal, stand->clock + since * stand->catchUp) : stand->clock + since;
+    }
 
     /// Real time passes, and the mixer mixes as it comes: its clock reads each step's end from then on.
     void Wait(double seconds) {
@@ -396,8 +451,7 @@ protected:
             waited += slice;
             const double back = Now() - backAt;
             const double late = back < card.catchesUpAfter ? card.lateWhenBack + card.laterBySecond * back : 0;
-            while (opened + static_cast<double>(std::ssize(heard) / 2 + stepFrames) / rate / card.rate + late <=
-                   Now()) {
+            while (static_cast<double>(std::ssize(heard) / 2 + stepFrames) / rate <= Due(Now() - late)) {
                 const std::size_t mixed = heard.size();
                 heard.resize(mixed + static_cast<std::size_t>(stepFrames) * AudioDevice::channelCount);
                 device->Mix(std::span(heard).subspan(mixed));
@@ -420,7 +474,7 @@ protected:
                 runtime->Frame(static_cast<float>(frame), covered + frame);
                 Wait(0.001 * spread(jitter)); // the frame's own work
                 if (const auto time = music->ClipTime(); time && *time > 0)
-                    counted.push_back({covered + frame, *time, (covered + frame - opened) * card.rate});
+                    counted.push_back({covered + frame, *time, Due(covered + frame)});
             }
         }
     }
@@ -490,8 +544,10 @@ protected:
             return std::ranges::any_of(returns, [&](double back) { return clock >= back && clock < back + 0.25; });
         };
         for (const auto& [place, seconds, clock] : counted)
-            if (clock >= from * card.rate && clock < end && !settling(clock))
-                worst = std::max(worst, std::abs(HeardAt(clock) - seconds));
+            if (clock >= from * card.rate && clock < end && !settling(clock)) {
+                // A track begun again is heard from its start as the last one ends.
+                worst = std::max(worst, std::abs(std::remainder(HeardAt(clock) - seconds, music->clip->Length())));
+            }
         return worst;
     }
     /// The pitch at which the clip was heard, per second of the game's clock, over stretches of 25 ms, from the first
@@ -530,6 +586,14 @@ protected:
     std::vector<Counted> counted;
     std::vector<double> returns; ///< the card's clock, as it came back from the background
     double backAt = -INFINITY;   ///< on the game's clock, the last time
+    /// While the card stays connected, its clock stands from one moment until another, on the game's clock.
+    struct Stand {
+        double from;
+        double until;
+        double clock; ///< where it stands
+        double catchUp = 0;
+    };
+    std::optional<Stand> stand;
 };
 
 TEST_F(OnACard, AChangeOfPitchIsHeardAsItWasMadeAndTheMusicKeepsItsCount) {
@@ -662,6 +726,83 @@ TEST_F(OnACard, BackFromTheBackgroundTheMusicIsNotMovedWhenTheCardCatchesUpSecon
             EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
             log.Take("The sound card's clock jumped"); // by as much as the steps came late, beyond 8 ms
         }
+}
+
+/// The OpenAL buffers that exist. OpenAL gives out their names from 1 up, and takes them back when they are deleted.
+int BuffersHeld() {
+    int count = 0;
+    for (ALuint name = 1; name < 4096; ++name)
+        count += alIsBuffer(name);
+    return count;
+}
+
+/// Bytes that the process holds on its heap, small blocks and large; 0 where a sanitizer's allocator keeps it.
+std::size_t HeldOnTheHeap() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+TEST_F(OnACard, ForTheMinutesThatItsClockStandsNothingPlaysAndTheMusicJoinsItWhereItsCountHasGotTo) {
+    // A sound server stopped for ten minutes: its stream stays connected, and its clock stands. Let go, it plays on
+    // from there, or catches up with where it would have been, as PulseAudio's null output does. The music is a
+    // stream that loops, one that ends while the clock stands and is begun again, as the music player does, or a clip
+    // in memory that loops.
+    constexpr double minute = 60;
+    struct Case {
+        double clipSeconds;
+        bool loop;
+        double catchUp;
+    };
+    for (const auto [clipSeconds, loop, catchUp] : {Case{12, true, 0}, Case{12, true, 250}, Case{12, false, 0},
+                                                    Case{12, false, 250}, Case{5, true, 0}, Case{5, true, 250}}) {
+        Attach({.rate = 1 + 2e-4, .update = 1024.0 / rate, .pictureSeconds = 1.0 / 60});
+        music->clip = Ramp(clipSeconds);
+        music->loop = loop;
+        Play(10);
+        counted.reserve(counted.size() + static_cast<std::size_t>(11 * minute * Time::framesPerSecond));
+        const auto what = testing::Message() << clipSeconds << " s clip" << (loop ? " that loops" : "")
+                                             << ", on a card that " << (catchUp > 0 ? "catches up" : "plays on");
+        stand = Stand{Now(), Now() + 10 * minute, Due(Now()), catchUp};
+        Play(10 + minute);
+        const auto held = static_cast<std::ptrdiff_t>(HeldOnTheHeap());
+        Play(10 + 10 * minute);
+        if (held == 0)
+            fmt::print("The heap is not checked where a sanitizer's allocator keeps it\n");
+        else
+            EXPECT_LT(static_cast<std::ptrdiff_t>(HeldOnTheHeap()) - held, 64 * 1024)
+                << "bytes held for nine more minutes of a clock that stands, " << what;
+        EXPECT_EQ(BuffersHeld(), clipSeconds > 10 ? 0 : 1)
+            << "buffers of OpenAL's, of which a clip in memory keeps one, " << what;
+
+        // Once it runs at its pace again, the music is heard where its count has got to, within a second.
+        const double back = catchUp > 0 ? 10 * minute / (catchUp - 1) : 0;
+        Play(10 + 10 * minute + back + 3);
+        EXPECT_LT(WorstGap((Due(stand->until + back + 1)) / card.rate), heardTolerance) << what;
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
+        EXPECT_EQ(log.Take("The sound card's clock stood still for 600."), 1) << what;
+        EXPECT_EQ(log.Take("The sound card's clock"), 0) << what << ": one line";
+        stand.reset();
+    }
+}
+
+TEST_F(OnACard, ACardThatStandsAtItsFirstStepsUntilItPullsThemIsJoinedWhereTheCountHasGotTo) {
+    // A sound server started again while the music plays: the card found mixes three steps as it opens, and its clock
+    // stands there until its output pulls them, for up to a second and a half. Heard once it has pulled for a second,
+    // the music lies where its count has got to.
+    for (const double standsFor : {0.5, 1.0, 1.56}) {
+        Attach({.rate = 1 + 2e-4, .update = 1024.0 / rate, .pictureSeconds = 1.0 / 60});
+        Play(3);
+        AudioSystem::Instance().Detach();
+        device = &AudioSystem::Instance().Attach(AudioDevice::OpenLoopback());
+        opened = Now();
+        heard.clear();
+        counted.clear();
+        stand = Stand{opened, opened + standsFor, 3 * card.update};
+        Play(standsFor + 3);
+        EXPECT_LT(WorstGap(Due(stand->until + 1) / card.rate), heardTolerance) << standsFor << " s standing";
+        EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << standsFor << " s standing";
+        stand.reset();
+    }
 }
 
 TEST_F(OnACard, BeyondHalfAPercentTheLogSaysSoAndTheMusicFollowsByJumps) {
@@ -829,7 +970,9 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     Seconds(1.1);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
-    RealFrames(0.3);
+    // The frames before ran faster than the card, whose clock then lags their line, and is laid again once it has run
+    // at its pace for half a second; the tone joins the card a quarter of a second later.
+    RealFrames(1.2);
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));

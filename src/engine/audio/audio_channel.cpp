@@ -31,6 +31,8 @@ constexpr double toleratedStray = 0.01;
 constexpr double strayPatience = 0.5;
 // A stream waits this long at most for a frame that runs at its own time, on a machine too slow to give it one.
 constexpr double longestWait = 0.5;
+// Starts made again after a join that the mixer overtook, before the count is put back instead.
+constexpr int mostJoins = 3;
 
 } // namespace
 
@@ -89,8 +91,9 @@ std::optional<double> AudioChannel::Apply(const Controls& controls, const Cue& c
         const bool joining = std::exchange(entry, Entry::Begin) == Entry::UnderWay;
         late = Begin(cue, joining ? Start::FromCue : Start::Whole);
         // A clip under way is heard where its count has got to: a start that the mixer overtook is made again at once,
-        // rather than the count put back by a step.
-        if (joining && *late > unheededStray)
+        // rather than the count put back by a step. The mixer steps tens of milliseconds apart and a start takes
+        // microseconds, so it overtakes another rarely, and only on a machine that holds the game up in between.
+        for (int again = 0; joining && *late > unheededStray && again < mostJoins; ++again)
             late = Begin(cue, Start::FromCue);
     } else if (streamed) {
         Feed();

@@ -7,6 +7,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -29,6 +33,12 @@ constexpr double settlingSeconds = 0.25;
 // stream may pull its steps later and later for a second or two after it plays again, and then catch up by half a
 // step or more.
 constexpr double rejoinSeconds = 10;
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -128,6 +138,19 @@ void AudioSystem::BeginFrame() {
         const bool begun = voice->startFrame == Time::FrameCount();
         return !Advance(*voice, begun ? 0 : seconds, begun ? place : from, place);
     });
+    // A card whose clock stands plays nothing, and its sound server may keep what is handed to it meanwhile: every
+    // count runs on with the frames, as without a card, until its clock runs again.
+    if (device && timeline.Stands(Time::Realtime())) {
+        if (!standing)
+            LetGoOfChannels();
+        standing = true;
+    } else if (standing && !timeline.Lagging()) {
+        standing = false;
+        // A sound server let go after a stall takes what it missed in a rush, and OpenAL mixes it all for it: as much
+        // sound as the stall lasted passes through the heap and is freed, and goes back to the system rather than
+        // staying with the process (after ten minutes, some 140 MB of the 175 that stayed).
+        ReturnFreedMemory();
+    }
     Rejoin();
     for (const auto& voice : voices) {
         if (!voice->channel)
@@ -135,8 +158,9 @@ void AudioSystem::BeginFrame() {
         if (const auto jump = voice->channel->Follow(CueOf(*voice))) {
             ++corrections;
             voice->time -= jump->late;
-            Log::Message("{} was {:.1f} ms {} its clock, and was moved back", voice->clip->Name(),
-                         std::abs(jump->stray) * 1000, jump->stray > 0 ? "ahead of" : "behind");
+            Log::Message("{} was {:.1f} ms {}", voice->clip->Name(), std::abs(jump->stray) * 1000,
+                         jump->stray > 0 ? "ahead of its clock, and was moved back"
+                                         : "behind its clock, and was moved on");
         }
     }
 }
@@ -232,12 +256,16 @@ void AudioSystem::OpenSoundCard() {
         nextAttempt = Time::Realtime() + attemptInterval;
         return;
     }
-    if (hadSoundCard || nextAttempt > 0)
+    const bool again = hadSoundCard || nextAttempt > 0;
+    if (again)
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();
     StartReader();
-    Settle();
+    // A card found again while the game runs costs its picture no wait: what plays on joins it once the reader has
+    // laid its clock, and a sound server's new stream stands at its first steps for longer than the wait would last.
+    if (!again)
+        Settle();
 }
 
 void AudioSystem::StartReader() {
@@ -258,19 +286,31 @@ void AudioSystem::Settle() {
 void AudioSystem::CloseDevice() {
     reader.reset();
     stood.reset();
+    LetGoOfChannels();
+    standing = false;
+    device.reset();
+    timeline.Reset();
+}
+
+void AudioSystem::LetGoOfChannels() {
     for (const auto& voice : voices) {
         voice->channel.reset();
         voice->heard = false;
     }
-    device.reset();
-    timeline.Reset();
 }
 
 void AudioSystem::UpdateChannels() {
     if (!device)
         return;
     ObserveDevice();
+    if (standing)
+        return;
     const double rate = Compensated();
+    // A card's clock may stand at its first steps until its output pulls them, and one that stood may catch up with
+    // the time: a clip under way joins once the line is laid on a clock that runs, where its count has got to then.
+    const double now = Time::Realtime();
+    const bool running =
+        timeline.Known() && !timeline.Lagging() && now - std::max(readSince, timeline.LaidAt()) >= settlingSeconds;
     for (const auto& voice : voices) {
         if (!voice->source || !voice->clip)
             continue;
@@ -278,6 +318,8 @@ void AudioSystem::UpdateChannels() {
             // A clip that was counted before this device could play it, as when a sound card opens while it plays,
             // is joined where its count has got to.
             const bool underWay = voice->startFrame != Time::FrameCount() && !voice->paused;
+            if (underWay && !running)
+                continue;
             voice->channel = std::make_unique<AudioChannel>(
                 *device, *voice->clip, underWay ? AudioChannel::Entry::UnderWay : AudioChannel::Entry::Begin);
         }

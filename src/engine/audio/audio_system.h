@@ -59,6 +59,8 @@ public:
     /// Plays on that device as on a sound card, whose clock is read and laid on the game's: for a test that mixes it
     /// itself, at the pace of the sound card that it plays. It closes with the system, or at a recording.
     AudioDevice& Attach(std::unique_ptr<AudioDevice> device);
+    /// Lets go of the device, as of a sound card that went away; every count runs on with the frames.
+    void Detach() { CloseDevice(); }
 
     /// The open device, if any.
     const AudioDevice* Device() const { return device.get(); }
@@ -74,6 +76,8 @@ private:
     void WatchSoundCard();
     void OpenSoundCard();
     void CloseDevice();
+    /// Every clip's count runs on with the frames, and joins the device again where it has got to.
+    void LetGoOfChannels();
     /// Reads a sound card's clock between the frames from now on.
     void StartReader();
     /// Reads a sound card's clock until its mixer takes a step.
@@ -116,6 +120,7 @@ private:
     };
     std::optional<Stood> stood;
     int corrections = 0;
+    bool standing = false; ///< the device's clock stands, and no clip plays on it until it runs again
 };
 
 } // namespace Engine

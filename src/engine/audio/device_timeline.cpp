@@ -55,34 +55,48 @@ void DeviceTimeline::Observe(double now, double deviceClock) {
     // reading that the window's readings explain at the rate expected is no jump.
     const bool settled = !window.empty() && now - window.front().place >= shortestSpan;
     const bool young = window.empty() || now - window.front().place < youngWindowSeconds;
-    if (deviceClock - before > leadOfAJump && settled && (!young || LeadAtExpectedRate(current) > leadOfAJump)) {
+    if (deviceClock - before > leadOfAJump && settled && !behind &&
+        (!young || LeadAtExpectedRate(current) > leadOfAJump)) {
         LayAgain({current});
         Log::Message("The sound card's clock jumped {:.1f} ms forward from {:.3f} s, and was laid on the game's clock "
                      "again",
                      (deviceClock - before) * 1000, before);
         return;
     }
-    if (Lag(current) > lagOfAJump) {
+    // A clock that stood for a while and moved on stays behind the line until it has run at a device's pace for a
+    // while, whether it lags the line or has caught up with it.
+    const bool movedOn = behind && behind->moved && now - behind->first.place >= laggingPatience;
+    if (Lag(current) > lagOfAJump || movedOn) {
         // Read late, or mixed late, or the clock stood or went back: only a clock that stood or went back stays
-        // behind and moves on.
+        // behind and moves on. One that stood may then catch up with where it would have been, faster than any
+        // device runs, and then wait for its output to take up what it rushed, as a sound server let go does: it is
+        // laid again once it has run at its pace for half a second.
+        const auto paced = [&](const Reading& from) {
+            const double ran = deviceClock - from.clock, seconds = now - from.place;
+            return ran <= (1 + widestRate) * seconds + lagOfAJump && ran >= (1 - widestRate) * seconds - lagOfAJump;
+        };
         if (!behind)
-            behind = Behind{current, std::nullopt, current};
+            behind = Behind{current, std::nullopt, current, current};
         else if (!behind->moved && deviceClock != behind->first.clock)
-            behind->moved = behind->least = current;
+            behind->moved = behind->paced = behind->least = current;
+        else if (behind->moved && !paced(behind->paced))
+            behind->paced = behind->least = current;
         else if (behind->moved && Lag(current) < Lag(behind->least))
             behind->least = current;
-        if (now - behind->first.place < laggingPatience || !behind->moved)
+        if (!behind->moved || now - behind->first.place < laggingPatience ||
+            now - behind->paced.place < laggingPatience)
             return;
         const Behind was = *behind;
         const double beforeAtStart = ClockAt(was.first.place), stoodAt = highestClock;
-        LayAgain({*was.moved, was.least});
+        const double stoodFor = was.moved->place - PlaceOf(stoodAt);
+        LayAgain({was.paced, was.least});
         if (was.moved->clock >= stoodAt) {
             // It stood, and moved on from where it stood: said, unless it stood at its first steps, which a card may
             // mix before its output starts to pull them.
             if (stoodAt - firstClock >= nearZero)
                 Log::Message("The sound card's clock stood still for {:.1f} s at {:.3f} s, and was laid on the game's "
                              "clock again",
-                             (before - ClockAt(now)) / rate, stoodAt);
+                             stoodFor, stoodAt);
         } else if (ClockAt(was.first.place) < nearZero)
             Log::Message("The sound card's clock went back to zero from {:.3f} s, as after a reset, and was laid on "
                          "the game's clock again",
@@ -146,6 +160,11 @@ bool DeviceTimeline::Known() const {
     return known;
 }
 
+bool DeviceTimeline::Stands(double now) const {
+    return behind && !behind->moved && now - behind->first.place >= laggingPatience &&
+           highestClock - firstClock >= nearZero;
+}
+
 double DeviceTimeline::ClockAt(double place) const {
     return anchorClock + rate * (place - anchorPlace);
 }
@@ -167,7 +186,7 @@ void DeviceTimeline::LayAgain(const std::vector<Reading>& readings) {
     window.clear();
     behind.reset();
     open.clear();
-    bucketStart = readings.front().place;
+    bucketStart = laidAt = readings.front().place;
     highestClock = -INFINITY;
     for (const Reading& each : readings) {
         highestClock = std::max(highestClock, each.clock);

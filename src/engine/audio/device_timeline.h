@@ -27,6 +27,13 @@ public:
     /// The line is laid: the device mixes on demand, or its clock has been seen to take a step since it opened or
     /// came back, which lays the origin to within the time between two readings, and closer with every step seen.
     bool Known() const;
+    /// The readings lag the line far, as when the clock stands or went back, or the clock has moved on from a stand
+    /// and does not yet run at its pace, and the line is not laid again yet.
+    bool Lagging() const { return behind.has_value(); }
+    /// The clock has stood for half a second or more, once it had run past its first steps, and not moved on since.
+    bool Stands(double now) const;
+    /// The place of the first reading that the line was laid on since it was last laid again.
+    double LaidAt() const { return laidAt; }
 
     /// What the device's clock reads, or will read, at that place on the game's clock.
     double ClockAt(double place) const;
@@ -70,13 +77,15 @@ private:
     std::deque<Reading> window; ///< the least lagging reading of each bucket, oldest first
     std::vector<Reading> open;  ///< the open bucket's least lagging reading, if any
     double bucketStart = 0;
+    double laidAt = 0;
     /// Readings that all lag the line far, in a row since the last that lay close to it: the first of them, and, once
-    /// the clock has moved on from what that one read, the first reading since and the one since that lags least.
-    /// However long the clock stands, that is all there is to keep. Moved on from below `highestClock`, it went back;
-    /// from there, it stood.
+    /// the clock has moved on from what that one read, the first reading since, the first since it last ran faster or
+    /// slower than a device can, and the one since that lags least. However long the clock stands, that is all there
+    /// is to keep. Moved on from below `highestClock`, it went back; from there, it stood.
     struct Behind {
         Reading first;
         std::optional<Reading> moved;
+        Reading paced;
         Reading least;
     };
     std::optional<Behind> behind;
