@@ -7,10 +7,6 @@
 
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace Engine {
 
 namespace {
@@ -33,12 +29,6 @@ constexpr double settlingSeconds = 0.25;
 // stream may pull its steps later and later for a second or two after it plays again, and then catch up by half a
 // step or more.
 constexpr double rejoinSeconds = 10;
-
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 float PitchOf(const Voice& voice) {
     return std::max(lowestPitch, voice.source->pitch);
@@ -144,12 +134,17 @@ void AudioSystem::BeginFrame() {
         if (!standing)
             LetGoOfChannels();
         standing = true;
+    } else if (const auto stoodFor = timeline.StoodFor(); standing && soundCard && stoodFor) {
+        // A sound server let go after a stall takes what it missed in a rush, as much sound as the stall lasted, which
+        // passes through the process and stays with it in part. Opened afresh, a card takes up none of that, and every
+        // sound joins it where its count has got to, as after a card that went away.
+        Log::Message("The sound card's clock stood still for {:.1f} s: it is opened again, and every sound plays on "
+                     "where its count has got to.",
+                     *stoodFor);
+        CloseDevice();
+        OpenSoundCard(false);
     } else if (standing && !timeline.Lagging()) {
         standing = false;
-        // A sound server let go after a stall takes what it missed in a rush, and OpenAL mixes it all for it: as much
-        // sound as the stall lasted passes through the heap and is freed, and goes back to the system rather than
-        // staying with the process (after ten minutes, some 140 MB of the 175 that stayed).
-        ReturnFreedMemory();
     }
     Rejoin();
     for (const auto& voice : voices) {
@@ -245,7 +240,7 @@ void AudioSystem::WatchSoundCard() {
         OpenSoundCard();
 }
 
-void AudioSystem::OpenSoundCard() {
+void AudioSystem::OpenSoundCard(bool announce) {
     std::string failure;
     device = AudioDevice::OpenSoundCard(failure);
     if (!device) {
@@ -257,7 +252,7 @@ void AudioSystem::OpenSoundCard() {
         return;
     }
     const bool again = hadSoundCard || nextAttempt > 0;
-    if (again)
+    if (again && announce)
         Log::Message("A sound card opened: every sound plays on where its count has got to.");
     hadSoundCard = true;
     timeline.Reset();

@@ -74,7 +74,8 @@ private:
     void Record(double seconds);
     /// Lets go of a sound card that went away, and tries to open one when it is time to.
     void WatchSoundCard();
-    void OpenSoundCard();
+    /// Says that it opened, when it is not the first, unless told not to.
+    void OpenSoundCard(bool announce = true);
     void CloseDevice();
     /// Every clip's count runs on with the frames, and joins the device again where it has got to.
     void LetGoOfChannels();

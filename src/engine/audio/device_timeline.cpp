@@ -165,6 +165,12 @@ bool DeviceTimeline::Stands(double now) const {
            highestClock - firstClock >= nearZero;
 }
 
+std::optional<double> DeviceTimeline::StoodFor() const {
+    if (!behind || !behind->moved || behind->moved->clock < highestClock)
+        return std::nullopt;
+    return behind->moved->place - PlaceOf(highestClock);
+}
+
 double DeviceTimeline::ClockAt(double place) const {
     return anchorClock + rate * (place - anchorPlace);
 }

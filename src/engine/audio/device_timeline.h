@@ -32,6 +32,8 @@ public:
     bool Lagging() const { return behind.has_value(); }
     /// The clock has stood for half a second or more, once it had run past its first steps, and not moved on since.
     bool Stands(double now) const;
+    /// Once a clock that stood has moved on from where it stood, until it is laid again: seconds that it stood.
+    std::optional<double> StoodFor() const;
     /// The place of the first reading that the line was laid on since it was last laid again.
     double LaidAt() const { return laidAt; }
 
