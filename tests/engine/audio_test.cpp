@@ -467,19 +467,20 @@ protected:
         }
         return INFINITY;
     }
-    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on. Back from the
+    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on: outside the
+    /// quarter of a second after each return from the background, or, with `settling`, within it alone. Back from the
     /// background, a card that takes up its steps where it left them has played on from earlier than it was told to
     /// play again, which the line laid on its readings shows in a quarter of a second; until then, the count lies up
     /// to a step behind what is heard.
-    double WorstGap(double from) const {
+    double WorstGap(double from, bool settling = false) const {
         double worst = 0;
         const double end =
             static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
-        const auto settling = [&](double clock) {
+        const auto justBack = [&](double clock) {
             return std::ranges::any_of(returns, [&](double back) { return clock >= back && clock < back + 0.25; });
         };
         for (const auto& [place, seconds, clock] : counted)
-            if (clock >= from * card.rate && clock < end && !settling(clock))
+            if (clock >= from * card.rate && clock < end && justBack(clock) == settling)
                 worst = std::max(worst, std::abs(HeardAt(clock) - seconds));
         return worst;
     }
@@ -619,10 +620,13 @@ TEST_F(OnACard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
             Play(5);
             Background(0.1, away, takesUpItsSteps);
             Play(7);
-            const auto card = testing::Message() << away << " s away, on a card that "
+            const auto what = testing::Message() << away << " s away, on a card that "
                                                  << (takesUpItsSteps ? "takes up its steps" : "steps anew");
-            EXPECT_LT(WorstGap(2), heardTolerance) << card;
-            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << card;
+            EXPECT_LT(WorstGap(2), heardTolerance) << what;
+            // In the quarter of a second after each return, a card that takes up its steps is heard up to a step
+            // ahead of the count, until the line shows where it took them up.
+            EXPECT_LT(WorstGap(2, true), heardTolerance + (takesUpItsSteps ? card.update : 0)) << what << ", just back";
+            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
         }
 }
 
