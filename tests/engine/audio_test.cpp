@@ -701,6 +701,13 @@ protected:
             Frames();
         }
     }
+    /// Frames at their pace until `done`, for what the card's thread does in its own time: as long as that takes, up to
+    /// a minute.
+    void RealFramesUntil(const std::function<bool()>& done) {
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !done() && std::chrono::steady_clock::now() < until;)
+            RealFrames(1.0 / Time::framesPerSecond);
+    }
     /// As the game's main loop runs on a slow machine, for that long: before each picture, the frames that the time
     /// since the last one covers, each at its own place, each followed by `afterFrame`; then `drawing` seconds spent
     /// drawing it.
@@ -785,7 +792,7 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     std::filesystem::create_symlink("/dev/full", waveWriter.File());
     Seconds(0.6);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
-    RealFrames(0.3);
+    RealFramesUntil([] { return Card() == nullptr; });
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(log.Take("The sound card went away"), 1);
     Seconds(2);
@@ -795,17 +802,22 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     Seconds(1.1);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
-    RealFrames(0.3);
+    // The tone is heard again, at its level, for a tenth of a second at least.
+    std::size_t frames = 0;
+    const auto atItsLevel = [&] {
+        const std::vector<double> written = WrittenByTheCard();
+        frames = written.size() / AudioDevice::channelCount;
+        int count = 0;
+        for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
+            count += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
+                                         [](double sample) { return std::abs(sample - 8000) < 80; });
+        return count;
+    };
+    RealFramesUntil([&] { return Card() == nullptr || atItsLevel() > rate / 10; });
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
-    // The tone is heard again, at its level: a tenth of a second of it is in the file already.
-    const std::vector<double> written = WrittenByTheCard();
-    int atItsLevel = 0;
-    for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
-        atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
-                                          [](double sample) { return std::abs(sample - 8000) < 80; });
-    EXPECT_GT(atItsLevel, rate / 10) << "of " << written.size() / AudioDevice::channelCount << " frames";
+    EXPECT_GT(atItsLevel(), rate / 10) << "of " << frames << " frames";
 }
 
 /// While it lives, no file of the process's may grow beyond a size: a write that would goes wrong, instead of ending
