@@ -941,7 +941,13 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
                                          [](double sample) { return std::abs(sample - 8000) < 80; });
         return count;
     };
-    RealFramesUntil([&] { return Card() == nullptr || atItsLevel() > rate / 10; });
+    // The file is read once it is long enough to hold that much, and so its header.
+    const auto longEnough = [] {
+        std::error_code absent;
+        const auto size = std::filesystem::file_size(waveWriter.File(), absent);
+        return !absent && size > rate / 10 * AudioDevice::channelCount * 2;
+    };
+    RealFramesUntil([&] { return Card() == nullptr || (longEnough() && atItsLevel() > rate / 10); });
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
