@@ -772,7 +772,8 @@ protected:
     }
     ~SoundCard() {
         // The card's clock is read on a thread of the game's until the game ends.
-        runtime->Quit();
+        if (runtime)
+            runtime->Quit();
         runtime.reset();
         fedClock = nullptr;
         lackedExtension.clear();
