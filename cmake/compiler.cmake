@@ -25,7 +25,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
-# Gives the target every .cpp file under those folders, a main.cpp aside, and the sanitizers.
+# Gives the target every .cpp file under those folders, a main.cpp aside, and the sanitizers, with their options built
+# into each program.
 function(halcyn_sources target)
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -35,6 +36,10 @@ function(halcyn_sources target)
   if(HALCYN_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${HALCYN_SANITIZE} -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=${HALCYN_SANITIZE})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
   endif()
 endfunction()
 

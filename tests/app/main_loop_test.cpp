@@ -22,18 +22,19 @@ TEST_F(MainLoopTest, RunsFixedFramesAndCapsThoseOfAPictureAfterAStall) {
         EXPECT_DOUBLE_EQ(Time::Place(), place);
     });
 
+    // The first picture has a frame due at once, and more if the machine was slow to get to it.
     ASSERT_TRUE(loop.Turn());
-    EXPECT_EQ(loop.LastFrames(), 1);
+    const auto first = static_cast<std::size_t>(loop.LastFrames());
     std::this_thread::sleep_for(400ms); // as a window dragged, or a long load
     ASSERT_TRUE(loop.Turn());
     EXPECT_EQ(loop.LastFrames(), App::MainLoop::mostFramesPerPicture);
     EXPECT_TRUE(std::ranges::all_of(frames, [](float seconds) { return seconds == 1.0f / Time::framesPerSecond; }));
 
     // The places of the frames of one picture lie a frame apart on the game's clock, the dropped time before them.
-    ASSERT_EQ(places.size(), 7u);
-    for (std::size_t frame = 2; frame < places.size(); ++frame)
+    ASSERT_EQ(places.size(), first + App::MainLoop::mostFramesPerPicture);
+    for (std::size_t frame = first + 1; frame < places.size(); ++frame)
         EXPECT_NEAR(places[frame] - places[frame - 1], 1.0 / Time::framesPerSecond, 1e-6);
-    EXPECT_GT(places[1] - places[0], 0.3);
+    EXPECT_GT(places[first] - places[first - 1], 0.3);
 
     Driver().GetRuntime().RequestQuit();
     EXPECT_FALSE(loop.Turn());

@@ -2,18 +2,20 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_writer.h"
 #include "support/engine_test.h"
+#include "support/heap.h"
 
 #include <gmock/gmock.h>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <dlfcn.h>
 #include <fstream>
-#include <malloc.h>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <ranges>
@@ -33,16 +35,6 @@ Function* Library(const char* name) {
 
 } // namespace
 
-/// Runs as a source is started, just before, as the step of a mixer that overtakes the start would.
-std::function<void()> beforePlay;
-
-extern "C" void AL_APIENTRY alSourcePlay(ALuint source) {
-    static auto* const real = Library<void(ALuint)>("alSourcePlay");
-    if (beforePlay)
-        beforePlay();
-    real(source);
-}
-
 extern "C" ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice* device, const ALCchar* name) {
     static auto* const real = Library<ALCboolean(ALCdevice*, const ALCchar*)>("alcIsExtensionPresent");
     return name == lackedExtension ? ALC_FALSE : real(device, name);
@@ -51,6 +43,109 @@ extern "C" ALCboolean ALC_APIENTRY alcIsExtensionPresent(ALCdevice* device, cons
 extern "C" ALboolean AL_APIENTRY alIsExtensionPresent(const ALchar* name) {
     static auto* const real = Library<ALboolean(const ALchar*)>("alIsExtensionPresent");
     return name == lackedExtension ? AL_FALSE : real(name);
+}
+
+namespace {
+
+/// What happens just before a source is told to play, if anything: as a sound card's mixer, on its own thread, may
+/// take steps between the moment that a start reads the device's clock and the moment that its source plays.
+std::function<void()> beforePlay;
+
+} // namespace
+
+extern "C" void AL_APIENTRY alSourcePlay(ALuint source) {
+    static auto* const real = Library<void(ALuint)>("alSourcePlay");
+    if (beforePlay)
+        beforePlay();
+    real(source);
+}
+
+namespace {
+
+/// A sound card's clock that a test moves, read in place of the card's own: laid on the game's clock, it opened at a
+/// moment, runs at `rate` against the game's clock and steps every `step`. It stands while the card is paused, and
+/// takes its next step a whole step after the card is told to play again, as OpenAL's wave writer does.
+class FedClock {
+public:
+    FedClock(const Morvale::Halcyn::Drive::SimulatedClock& time, double rate, double step)
+        : time(time), rate(rate), step(step), origin(time.Monotonic()) {}
+
+    ALCint64SOFT Nanoseconds() {
+        const std::scoped_lock guard(lock);
+        if (std::this_thread::get_id() != main)
+            ++readsElsewhere;
+        return std::llround(Seconds() * 1e9);
+    }
+    void Stand() {
+        const std::scoped_lock guard(lock);
+        base = Seconds();
+        standing = true;
+    }
+    void Resume() {
+        const std::scoped_lock guard(lock);
+        origin = time.Monotonic();
+        standing = false;
+    }
+    /// The first moment of the game's clock after `now` at which it takes a step.
+    double StepAfter(double now) {
+        const std::scoped_lock guard(lock);
+        if (standing)
+            return INFINITY;
+        return origin + (std::floor(std::max(0.0, now - origin) * rate / step) + 1) * step / rate;
+    }
+    /// On the game's clock.
+    double StepLength() const { return step / rate; }
+    /// Readings taken on threads other than the one that made it.
+    int ReadsElsewhere() {
+        const std::scoped_lock guard(lock);
+        return readsElsewhere;
+    }
+    /// What the card has mixed by that moment of the game's clock, counted continuously: the line that the readings
+    /// should lay.
+    double Truth(double now) {
+        const std::scoped_lock guard(lock);
+        return base + (now - origin) * rate;
+    }
+
+private:
+    double Seconds() const {
+        return standing ? base : base + std::floor(std::max(0.0, time.Monotonic() - origin) * rate / step) * step;
+    }
+
+    const Morvale::Halcyn::Drive::SimulatedClock& time;
+    const double rate, step;
+    const std::thread::id main = std::this_thread::get_id();
+    std::mutex lock;
+    double origin;   ///< on the game's clock, where the card last began to play
+    double base = 0; ///< the card's clock there
+    bool standing = false;
+    int readsElsewhere = 0;
+};
+std::atomic<FedClock*> fedClock = nullptr;
+
+} // namespace
+
+extern "C" void ALC_APIENTRY alcGetInteger64vSOFT(ALCdevice* device, ALCenum name, ALsizei size, ALCint64SOFT* values) {
+    static auto* const real = Library<void(ALCdevice*, ALCenum, ALsizei, ALCint64SOFT*)>("alcGetInteger64vSOFT");
+    FedClock* const fed = fedClock;
+    if (fed && name == ALC_DEVICE_CLOCK_SOFT && size >= 1)
+        values[0] = fed->Nanoseconds();
+    else
+        real(device, name, size, values);
+}
+
+extern "C" void ALC_APIENTRY alcDevicePauseSOFT(ALCdevice* device) {
+    static auto* const real = Library<void(ALCdevice*)>("alcDevicePauseSOFT");
+    real(device);
+    if (FedClock* const fed = fedClock)
+        fed->Stand();
+}
+
+extern "C" void ALC_APIENTRY alcDeviceResumeSOFT(ALCdevice* device) {
+    static auto* const real = Library<void(ALCdevice*)>("alcDeviceResumeSOFT");
+    if (FedClock* const fed = fedClock)
+        fed->Resume();
+    real(device);
 }
 
 namespace Morvale::Halcyn::Testing {
@@ -184,16 +279,16 @@ protected:
         if (const auto late = channel->Apply(controls, CueNow(current)))
             clipSeconds -= *late; // the count waits for a clip that began after its cue
         // Up to the frame's end, less what the device mixed meanwhile.
-        const std::size_t mixed = heard.size();
-        heard.resize(std::max(mixed, static_cast<std::size_t>(std::llround(++frames * frame * rate)) *
-                                         AudioDevice::channelCount));
-        device->Mix(std::span(heard).subspan(mixed));
+        Mix(std::max<std::int64_t>(
+            std::llround(++frames * frame * rate) - std::ssize(heard) / AudioDevice::channelCount, 0));
         clipSeconds += frame;
     }
     /// Mixes one step of a mixer.
-    void Step() {
+    void Step() { Mix(1024); }
+    /// That many frames of the device's, kept with what was mixed before.
+    void Mix(std::int64_t count) {
         const std::size_t mixed = heard.size();
-        heard.resize(mixed + 1024 * AudioDevice::channelCount);
+        heard.resize(mixed + static_cast<std::size_t>(count) * AudioDevice::channelCount);
         device->Mix(std::span(heard).subspan(mixed));
     }
     /// The place in a `Ramp` of the sample heard that many seconds after the first `Frame`, in milliseconds. The
@@ -289,38 +384,28 @@ TEST_F(Channel, ASmallGapIsClosedByPlayingSlowerWithoutAJump) {
 }
 
 TEST_F(Channel, AStartThatTheMixerOvertakesIsTakenUpWhereTheDeviceHeardIt) {
-    // A mixer on its own thread, as a sound card's is, that takes many steps while a stream's first chunks are read.
+    // While a stream's first chunks are read, the mixer takes that many steps of its own before the source plays.
     AudioClip& clip = Ramp(12);
     Open(clip);
     constexpr int stepFrames = 512;
-    std::mutex lock;
-    std::atomic<bool> mixing = true;
-    std::thread mixer([&] {
-        std::vector<std::int16_t> step(stepFrames * AudioDevice::channelCount);
-        while (mixing) {
-            device->Mix(step);
-            const std::scoped_lock guard(lock);
-            heard.insert(heard.end(), step.begin(), step.end());
-        }
-    });
-    int overtaken = 0;
-    for (int trial = 0; trial < 20; ++trial) {
+    for (const int overtaking : {0, 1, 3, 20}) {
         channel.emplace(*device, clip);
         const double clock = device->Clock();
         const Cue cue{0.5, clock, 1, clock, true};
+        beforePlay = [&] {
+            for (int step = 0; step < overtaking; ++step)
+                Mix(stepFrames);
+        };
         const auto late = channel->Apply(controls, cue);
+        beforePlay = nullptr;
         ASSERT_TRUE(late);
-        overtaken += *late > 0.5 * stepFrames / rate;
-        // A moment later, the clip is where its cue says, less what it began later than its cue.
+        // Begun where its cue put it, later than its cue by as long as the mixer ran ahead meanwhile.
+        EXPECT_NEAR(*late, static_cast<double>(overtaking * stepFrames) / rate, 1e-4) << overtaking << " steps";
+        // A moment later, the clip is where its cue says, less that.
         const double at = device->Clock() + 0.02;
-        while (device->Clock() < at + 0.02)
-            std::this_thread::yield();
-        const std::scoped_lock guard(lock);
-        EXPECT_NEAR(HeardAt(at), (cue.At(at) - *late) * 1000, 1);
+        Mix(std::llround(0.04 * rate));
+        EXPECT_NEAR(HeardAt(at), (cue.At(at) - *late) * 1000, 1) << overtaking << " steps";
     }
-    mixing = false;
-    mixer.join();
-    EXPECT_GT(overtaken, 0) << "the mixer overtook some of the starts";
 }
 
 TEST_F(Channel, AJoinThatTheMixerOvertakesIsMadeAgainWhereTheCountHasGotTo) {
@@ -532,19 +617,20 @@ protected:
         }
         return INFINITY;
     }
-    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on. Back from the
+    /// How far what was heard stood from the count at each frame, at its place, from `from` seconds on: outside the
+    /// quarter of a second after each return from the background, or, with `settling`, within it alone. Back from the
     /// background, a card that takes up its steps where it left them has played on from earlier than it was told to
     /// play again, which the line laid on its readings shows in a quarter of a second; until then, the count lies up
     /// to a step behind what is heard.
-    double WorstGap(double from) const {
+    double WorstGap(double from, bool settling = false) const {
         double worst = 0;
         const double end =
             static_cast<double>(std::ssize(heard) / AudioDevice::channelCount) / rate - device->Latency();
-        const auto settling = [&](double clock) {
+        const auto justBack = [&](double clock) {
             return std::ranges::any_of(returns, [&](double back) { return clock >= back && clock < back + 0.25; });
         };
         for (const auto& [place, seconds, clock] : counted)
-            if (clock >= from * card.rate && clock < end && !settling(clock)) {
+            if (clock >= from * card.rate && clock < end && justBack(clock) == settling) {
                 // A track begun again is heard from its start as the last one ends.
                 worst = std::max(worst, std::abs(std::remainder(HeardAt(clock) - seconds, music->clip->Length())));
             }
@@ -695,10 +781,13 @@ TEST_F(OnACard, BackFromTheBackgroundTheMusicPlaysOnWhereItStopped) {
             Play(5);
             Background(0.1, away, takesUpItsSteps);
             Play(7);
-            const auto card = testing::Message() << away << " s away, on a card that "
+            const auto what = testing::Message() << away << " s away, on a card that "
                                                  << (takesUpItsSteps ? "takes up its steps" : "steps anew");
-            EXPECT_LT(WorstGap(2), heardTolerance) << card;
-            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << card;
+            EXPECT_LT(WorstGap(2), heardTolerance) << what;
+            // In the quarter of a second after each return, a card that takes up its steps is heard up to a step
+            // ahead of the count, until the line shows where it took them up.
+            EXPECT_LT(WorstGap(2, true), heardTolerance + (takesUpItsSteps ? card.update : 0)) << what << ", just back";
+            EXPECT_EQ(AudioSystem::Instance().Corrections(), 0) << what;
         }
 }
 
@@ -736,12 +825,6 @@ int BuffersHeld() {
     return count;
 }
 
-/// Bytes that the process holds on its heap, small blocks and large; 0 where a sanitizer's allocator keeps it.
-std::size_t HeldOnTheHeap() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 TEST_F(OnACard, ForTheMinutesThatItsClockStandsNothingPlaysAndTheMusicJoinsItWhereItsCountHasGotTo) {
     // A sound server stopped for ten minutes: its stream stays connected, and its clock stands. Let go, it plays on
     // from there, or catches up with where it would have been, as PulseAudio's null output does. The music is a
@@ -767,7 +850,7 @@ TEST_F(OnACard, ForTheMinutesThatItsClockStandsNothingPlaysAndTheMusicJoinsItWhe
         const auto held = static_cast<std::ptrdiff_t>(HeldOnTheHeap());
         Play(10 + 10 * minute);
         if (held == 0)
-            fmt::print("The heap is not checked where a sanitizer's allocator keeps it\n");
+            fmt::print("The heap is not checked: this allocator does not tell what it holds\n");
         else
             EXPECT_LT(static_cast<std::ptrdiff_t>(HeldOnTheHeap()) - held, 64 * 1024)
                 << "bytes held for nine more minutes of a clock that stands, " << what;
@@ -846,7 +929,14 @@ protected:
         std::filesystem::remove_all(waveWriter.File().parent_path());
         NewGame();
     }
-    ~SoundCard() { lackedExtension.clear(); }
+    ~SoundCard() {
+        // The card's clock is read on a thread of the game's until the game ends.
+        if (runtime)
+            runtime->Quit();
+        runtime.reset();
+        fedClock = nullptr;
+        lackedExtension.clear();
+    }
     void NewGame() {
         runtime->Quit();
         runtime.reset();
@@ -855,26 +945,56 @@ protected:
         runtime.emplace(std::move(services));
     }
     static const AudioDevice* Card() { return AudioSystem::Instance().Device(); }
-    /// Pictures that far apart for that long, on the computer's clock. Between them the test reads the card's clock
-    /// ten times a millisecond, and lays a line of its own on those readings.
-    DeviceTimeline PicturesWhileReading(double seconds, double apart) {
-        DeviceTimeline dense;
-        for (const auto until = Time::Realtime() + seconds; Time::Realtime() < until;) {
-            for (const auto picture = Time::Realtime() + apart; Time::Realtime() < picture;) {
-                const double clock = Card()->Clock();
-                dense.Observe(Time::Realtime(), clock);
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+    /// From now on the card's clock is `fed`, which opens at this moment of the game's clock.
+    void Feed(double rate, double step) {
+        fed.emplace(*device.clock, rate, step);
+        fedClock = &*fed;
+    }
+    /// Pictures some `apart` seconds apart for that long, on the game's clock, each `phase` of a step of the fed clock
+    /// after the step before. Between them the time moves on from step to step, and waits just after each for a
+    /// reading on a thread of the game's, which is taken however busy the machine is.
+    void PicturesWithEveryStepRead(double seconds, double apart, double phase) {
+        constexpr double frame = 1.0 / Time::framesPerSecond;
+        const double until = Time::Realtime() + seconds;
+        for (;;) {
+            double picture = fed->StepAfter(Time::Realtime() + apart) - (1 - phase) * fed->StepLength();
+            if (picture - frame < Time::Realtime())
+                picture += fed->StepLength();
+            if (picture > until)
+                return;
+            for (double step = fed->StepAfter(Time::Realtime()); step < picture - frame;
+                 step = fed->StepAfter(Time::Realtime())) {
+                device.clock->Advance(step + 1e-6 - Time::Realtime());
+                WaitForAReading();
             }
+            device.clock->Advance(picture - frame - Time::Realtime());
             Frames();
         }
-        return dense;
     }
+    /// Until a thread of the game's has read the fed clock once more. One that has not read it in a minute is taken
+    /// for none, and not waited for again.
+    void WaitForAReading() {
+        const int before = fed->ReadsElsewhere();
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !readerGone && fed->ReadsElsewhere() == before;
+             std::this_thread::sleep_for(std::chrono::microseconds(100)))
+            readerGone = std::chrono::steady_clock::now() > until;
+    }
+    std::optional<FedClock> fed;
+    bool readerGone = false;
     /// Frames at their pace, while the card's mixer runs on the computer's clock.
     void RealFrames(double seconds) {
         for (double waited = 0; waited < seconds; waited += 1.0 / Time::framesPerSecond) {
             std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / Time::framesPerSecond));
             Frames();
         }
+    }
+    /// Frames at their pace until `done`, for what the card's thread does in its own time: as long as that takes, up to
+    /// a minute.
+    void RealFramesUntil(const std::function<bool()>& done) {
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !done() && std::chrono::steady_clock::now() < until;)
+            RealFrames(1.0 / Time::framesPerSecond);
     }
     /// As the game's main loop runs on a slow machine, for that long: before each picture, the frames that the time
     /// since the last one covers, each at its own place, each followed by `afterFrame`; then `drawing` seconds spent
@@ -960,7 +1080,7 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     std::filesystem::create_symlink("/dev/full", waveWriter.File());
     Seconds(0.6);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
-    RealFrames(0.3);
+    RealFramesUntil([] { return Card() == nullptr; });
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(log.Take("The sound card went away"), 1);
     Seconds(2);
@@ -970,19 +1090,28 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     Seconds(1.1);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
-    // The frames before ran faster than the card, whose clock then lags their line, and is laid again once it has run
-    // at its pace for half a second; the tone joins the card a quarter of a second later.
-    RealFrames(1.2);
+    // The tone is heard again, at its level, for a tenth of a second at least.
+    std::size_t frames = 0;
+    const auto atItsLevel = [&] {
+        const std::vector<double> written = WrittenByTheCard();
+        frames = written.size() / AudioDevice::channelCount;
+        int count = 0;
+        for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
+            count += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
+                                         [](double sample) { return std::abs(sample - 8000) < 80; });
+        return count;
+    };
+    // The file is read once it is long enough to hold that much, and so its header.
+    const auto longEnough = [] {
+        std::error_code absent;
+        const auto size = std::filesystem::file_size(waveWriter.File(), absent);
+        return !absent && size > rate / 10 * AudioDevice::channelCount * 2;
+    };
+    RealFramesUntil([&] { return Card() == nullptr || (longEnough() && atItsLevel() > rate / 10); });
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
-    // The tone is heard again, at its level: a tenth of a second of it is in the file already.
-    const std::vector<double> written = WrittenByTheCard();
-    int atItsLevel = 0;
-    for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
-        atItsLevel += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
-                                          [](double sample) { return std::abs(sample - 8000) < 80; });
-    EXPECT_GT(atItsLevel, rate / 10) << "of " << written.size() / AudioDevice::channelCount << " frames";
+    EXPECT_GT(atItsLevel(), rate / 10) << "of " << frames << " frames";
 }
 
 /// While it lives, no file of the process's may grow beyond a size: a write that would goes wrong, instead of ending
@@ -1080,37 +1209,37 @@ TEST_F(SoundCard, ACardLostAndFoundAgainPlaysTheMusicWhereItsClockHasGotTo) {
 }
 
 TEST_F(SoundCard, TheClockIsReadBetweenPicturesSoThatFewOfThemStillLayTheLine) {
-    device.clock->FollowRealTime();
     std::filesystem::create_directories(waveWriter.File().parent_path());
+    Feed(1 + 2e-4, 1024.0 / rate);
     NewGame();
     Frames();
     ASSERT_NE(Card(), nullptr);
-    // Two pictures a second: their own readings of the clock fall anywhere within the mixer's steps.
-    const DeviceTimeline dense = PicturesWhileReading(4, 0.5);
-    // On a machine busy with other tests the reader wakes late now and then; without it, the two lines lie 13 to 25
-    // ms apart, and their rates 1.5 to 4% apart.
+    // Two pictures a second, whose own readings of the clock all lag it by half a step: alone, they lay the line as
+    // low, 11.6 ms.
+    PicturesWithEveryStepRead(4, 0.5, 0.5);
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
     const double now = Time::Realtime();
-    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.003);
-    EXPECT_NEAR(line.Rate(), dense.Rate(), 0.005);
+    EXPECT_NEAR(line.ClockAt(now), fed->Truth(now), 0.001);
+    EXPECT_NEAR(line.Rate(), 1 + 2e-4, 1e-4);
 }
 
 TEST_F(SoundCard, BackFromTheBackgroundTheLineIsLaidAgainOnWhatIsReadFromThen) {
-    device.clock->FollowRealTime();
     std::filesystem::create_directories(waveWriter.File().parent_path());
+    Feed(1 + 2e-4, 1024.0 / rate);
     NewGame();
-    RealFrames(1);
+    Frames();
     ASSERT_NE(Card(), nullptr);
+    PicturesWithEveryStepRead(1, 0.1, 0.3);
     // The card is suspended, and its clock stands, while the game is in the background.
     runtime->SetPaused(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    device.clock->Advance(0.7);
     runtime->SetPaused(false);
     // Then two pictures a second, whose own readings lay no line to within milliseconds.
-    const DeviceTimeline dense = PicturesWhileReading(3, 0.5);
+    PicturesWithEveryStepRead(3, 0.5, 0.5);
     EXPECT_EQ(log.Take("The sound card's clock"), 0) << "no jump";
     const DeviceTimeline& line = AudioSystem::Instance().Timeline();
     const double now = Time::Realtime();
-    EXPECT_NEAR(line.ClockAt(now), dense.ClockAt(now), 0.003);
+    EXPECT_NEAR(line.ClockAt(now), fed->Truth(now), 0.001);
 }
 
 TEST_F(SoundCard, WithoutAnExtensionThatItNeedsTheGameRunsSilentAndSaysWhich) {

@@ -1,10 +1,10 @@
 #include "engine/audio/device_timeline.h"
+#include "support/heap.h"
 #include "support/log_capture.h"
 
 #include <fmt/format.h>
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -148,13 +148,6 @@ int Jumps(LogCapture& log) {
     return log.Take("The sound card's clock jumped") + log.Take("The sound card's clock went back");
 }
 
-/// Bytes that the process holds on its heap, small blocks and large. What a time line keeps shows there. A sanitizer's
-/// allocator does not tell, and then it reads 0.
-std::size_t HeldOnTheHeap() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 /// Runs `test` on each simulated card of the rate tests, read at 60 or 20 pictures a second, mixing in steps of 5 to
 /// 50 ms, and running 0.5% slow to 0.5% fast, with what tells it in a failure.
 void ForEachCard(const std::function<void(Reader::Pace, double step, double rate, const std::string& card)>& test) {
@@ -295,13 +288,18 @@ TEST(DeviceTimelineTest, KeepsNoMoreForAClockThatStandsAndLaysItAgainOnceItMoves
     Feed(timeline, clock, reader, stood + minute, stood + minute);
     const auto held = static_cast<std::ptrdiff_t>(HeldOnTheHeap());
     Feed(timeline, clock, reader, stood + 10 * minute, stood + 10 * minute);
-    EXPECT_LT(static_cast<std::ptrdiff_t>(HeldOnTheHeap()) - held, 1024)
-        << "bytes held for nine more minutes of a clock that stands";
+    if (held > 0)
+        EXPECT_LT(static_cast<std::ptrdiff_t>(HeldOnTheHeap()) - held, 1024)
+            << "bytes held for nine more minutes of a clock that stands";
+    else
+        fmt::print("The heap is not checked: this allocator does not tell what it holds\n");
 
     const Worst worst = Feed(timeline, clock, reader, stood + 10 * minute + 60, stood + 10 * minute + 1);
     EXPECT_LT(worst.error, tolerance) << "at " << worst.at - stood - 10 * minute << " s after it moved on";
     EXPECT_EQ(log.Take("The sound card's clock stood still for 600.0 s at 60.0"), 1);
     EXPECT_EQ(Jumps(log), 0) << "a clock that stood neither jumped nor went back";
+    if (held == 0)
+        GTEST_SKIP() << "The heap was not checked: this allocator does not tell what it holds";
 }
 
 TEST(DeviceTimelineTest, SaysOnceThatADeviceRunsFarFromTheComputer) {
