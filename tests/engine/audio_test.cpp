@@ -1063,6 +1063,21 @@ std::vector<double> WrittenByTheCard() {
     return samples;
 }
 
+/// Frames of the steady tone at its level that the card wrote; none until its file holds a tenth of a second, and
+/// so its header.
+int ToneWritten() {
+    std::error_code absent;
+    const auto size = std::filesystem::file_size(waveWriter.File(), absent);
+    if (absent || size <= AudioDevice::sampleRate / 10 * AudioDevice::channelCount * 2)
+        return 0;
+    const std::vector<double> written = WrittenByTheCard();
+    int count = 0;
+    for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
+        count += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
+                                     [](double sample) { return std::abs(sample - 8000) < 80; });
+    return count;
+}
+
 TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     const auto card = waveWriter.File().parent_path();
     Frames();
@@ -1091,27 +1106,38 @@ TEST_F(SoundCard, ALostCardIsLetGoAndTheSoundComesBackWhenOneOpens) {
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(log.Take("A sound card opened"), 1);
     // The tone is heard again, at its level, for a tenth of a second at least.
-    std::size_t frames = 0;
-    const auto atItsLevel = [&] {
-        const std::vector<double> written = WrittenByTheCard();
-        frames = written.size() / AudioDevice::channelCount;
-        int count = 0;
-        for (std::size_t first = 0; first < written.size(); first += AudioDevice::channelCount)
-            count += std::ranges::all_of(std::span(written).subspan(first, AudioDevice::channelCount),
-                                         [](double sample) { return std::abs(sample - 8000) < 80; });
-        return count;
-    };
-    // The file is read once it is long enough to hold that much, and so its header.
-    const auto longEnough = [] {
-        std::error_code absent;
-        const auto size = std::filesystem::file_size(waveWriter.File(), absent);
-        return !absent && size > rate / 10 * AudioDevice::channelCount * 2;
-    };
-    RealFramesUntil([&] { return Card() == nullptr || (longEnough() && atItsLevel() > rate / 10); });
+    RealFramesUntil([&] { return Card() == nullptr || ToneWritten() > rate / 10; });
     ASSERT_NE(Card(), nullptr);
     EXPECT_TRUE(Card()->Connected());
     EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
-    EXPECT_GT(atItsLevel(), rate / 10) << "of " << frames << " frames";
+    EXPECT_GT(ToneWritten(), rate / 10);
+}
+
+TEST_F(SoundCard, ACardWhoseClockStoodForMinutesIsOpenedAfreshOnceItMovesOn) {
+    // A sound server stopped for ten minutes keeps its stream connected, and the card's clock stands. Let go, the
+    // server would take what it missed in a rush, which the game's process would mix and partly keep.
+    std::filesystem::create_directories(waveWriter.File().parent_path());
+    Feed(1 + 2e-4, 1024.0 / rate);
+    NewGame();
+    auto& tone = NewObject().Add<AudioSource>();
+    tone.clip = Steady("tone", 5);
+    tone.loop = true;
+    tone.Play();
+    Seconds(1);
+    ASSERT_NE(Card(), nullptr);
+    fed->Stand();
+    Seconds(1);
+    Step(599);
+    EXPECT_EQ(log.Take("sound card"), 0) << "while it stands";
+
+    fed->Resume();
+    Seconds(0.1);
+    EXPECT_EQ(log.Take("The sound card's clock stood still for 600.0 s: it is opened again"), 1);
+    EXPECT_EQ(log.Take("sound card"), 0) << "one line";
+    RealFramesUntil([&] { return Card() == nullptr || ToneWritten() > rate / 10; });
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_GT(ToneWritten(), rate / 10) << "frames of the tone on the card opened afresh";
+    EXPECT_THAT(AudioSystem::Instance().Playing(), ElementsAre("tone"));
 }
 
 /// While it lives, no file of the process's may grow beyond a size: a write that would goes wrong, instead of ending
