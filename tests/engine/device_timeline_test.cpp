@@ -209,6 +209,21 @@ std::pair<std::vector<std::pair<double, double>>, double> Recorded(const char* n
     return {readings, origin};
 }
 
+/// Feeds recorded readings to the line as if the first were taken at `place` with the device's clock at `clock`: the
+/// worst errors of the estimates from `from` seconds into them, against a clock that runs on from there at the
+/// computer's rate, as the recorded one did.
+Worst Replay(DeviceTimeline& timeline, const std::vector<std::pair<double, double>>& readings, double origin,
+             double place, double clock, double from) {
+    const double first = readings.front().first;
+    Worst worst;
+    for (const auto& [now, read] : readings) {
+        timeline.Observe(place + now - first, clock + read);
+        if (now - first >= from)
+            worst.Take(timeline, place + now - first, clock + now - origin, now - first);
+    }
+    return worst;
+}
+
 TEST(DeviceTimelineTest, FollowsTheWaveWriterWithoutTakingItsLateStepsForJumps) {
     // Readings of sound cards whose mixers run on the computer's clock: OpenAL's wave writer, and a sound server's null
     // output, near enough. The truth is the line of rate 1 through the reading that lags least once the clock has
@@ -359,13 +374,7 @@ TEST(DeviceTimelineTest, BackFromTheBackgroundItKeepsTheRateItLearntWhileTheLine
         timeline.Forget();
         const double resumed = opened + before + 10;
         const double stood = clock.Read(opened + before);
-        const auto first = readings.front().first;
-        Worst worst;
-        for (const auto& [now, read] : readings) {
-            timeline.Observe(resumed + now - first, stood + read);
-            if (now - first >= 0.5)
-                worst.Take(timeline, resumed + now - first, stood + now - origin, now - first);
-        }
+        const Worst worst = Replay(timeline, readings, origin, resumed, stood, 0.5);
         EXPECT_LT(worst.error, tolerance) << before << " s before the background, at " << worst.at << " s after";
         EXPECT_EQ(Jumps(log), 0) << before << " s before the background";
     }
@@ -387,13 +396,7 @@ TEST(DeviceTimelineTest, AJumpSoonAfterTheBackgroundKeepsTheRateHeldForTenSecond
     GameReader after(Reader::Pace::Smooth, 9, resumed);
     Feed(timeline, clock, after, jumped, jumped);
     const double stood = clock.Read(jumped) + 0.3;
-    const auto first = readings.front().first;
-    Worst worst;
-    for (const auto& [now, read] : readings) {
-        timeline.Observe(jumped + now - first, stood + read);
-        if (now - first >= 1)
-            worst.Take(timeline, jumped + now - first, stood + now - origin, now - first);
-    }
+    const Worst worst = Replay(timeline, readings, origin, jumped, stood, 1);
     EXPECT_LT(worst.error, tolerance) << "at " << worst.at << " s after the jump";
     EXPECT_EQ(log.Take("ms forward"), 1);
     EXPECT_EQ(Jumps(log), 0) << "one line";
